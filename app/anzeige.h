@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// Whether the program can open a window here. When it cannot, fehlerText() says in one line why
+// and how to run it instead, so that the user sees that rather than a crash of the window system.
+bool anzeigeVorhanden();
+QString anzeigeFehlerText();

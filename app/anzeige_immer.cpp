@@ -1,0 +1,12 @@
+#include "anzeige.h"
+
+bool anzeigeVorhanden()
+{
+    // Windows always has a desktop to show a window on.
+    return true;
+}
+
+QString anzeigeFehlerText()
+{
+    return QString();
+}

@@ -1,0 +1,16 @@
+#include "anzeige.h"
+
+#include <QtGlobal>
+
+bool anzeigeVorhanden()
+{
+    // A platform chosen on purpose (offscreen, vnc, ...) brings its own display.
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
+           qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+QString anzeigeFehlerText()
+{
+    return QStringLiteral("Kardolin: keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt). "
+                          "Starten Sie das Programm auf einem Desktop oder mit: xvfb-run Kardolin");
+}

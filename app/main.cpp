@@ -1,0 +1,32 @@
+#include "anwendung.h"
+#include "anzeige.h"
+#include "frmmain.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    if (!anzeigeVorhanden()) {
+        std::fprintf(stderr, "%s\n", qPrintable(anzeigeFehlerText()));
+        return 1;
+    }
+
+    QApplication programm(argc, argv);
+    QApplication::setApplicationName(anwendung::titelText());
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(anwendung::versionMajor)
+                                            .arg(anwendung::versionMinor)
+                                            .arg(anwendung::versionRevision));
+    QApplication::setWindowIcon(anwendung::symbol());
+
+    frmMain fenster;
+    fenster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fenster.size(),
+                                            fenster.screen()->availableGeometry()));
+    fenster.show();
+    fenster.activateWindow();
+    return programm.exec();
+}

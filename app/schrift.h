@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+// The windows are laid out in fixed places for a small dialog font. Where the platform's default
+// font is larger, the window's font is made smaller until every text fits its control; the places
+// stay as they were drawn.
+namespace schrift {
+
+// The controls whose text does not fit, by object name; empty when all fit.
+QStringList unpassendeTexte(const QWidget *fenster);
+
+// Reduces the window's font in half points, but never below 6 points, until every text fits.
+void einpassen(QWidget *fenster);
+
+} // namespace schrift

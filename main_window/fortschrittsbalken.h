@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QProgressBar>
+
+// A progress bar whose Max, Min and Value are single-precision floats, as the counting runs store
+// them, and which shows no percentage text.
+//
+// The runs set Value for every number, up to 100,000 times a second. QProgressBar repaints at
+// once on many of those, so this bar keeps its own values, asks for a repaint only when the filled
+// part changes by a pixel, and lets Qt paint it with the next event processing.
+class FortschrittsBalken : public QProgressBar
+{
+    Q_OBJECT
+public:
+    explicit FortschrittsBalken(QWidget *parent = nullptr);
+
+    float maxWert() const { return maxW; }
+    float minWert() const { return minW; }
+    float wert() const { return wertW; }
+    void setzeMax(float wert);
+    void setzeMin(float wert);
+    void setzeWert(float wert);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    double anteil() const;
+    int gefuelltePixel() const;
+    void anzeigeNachziehen();
+
+    float maxW = 100.0f;
+    float minW = 0.0f;
+    float wertW = 0.0f;
+    int gezeichnetePixel = -1;
+};

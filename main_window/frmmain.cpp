@@ -1,0 +1,354 @@
+#include "frmmain.h"
+
+#include "anwendung.h"
+#include "fortschrittsbalken.h"
+#include "listenanzeige.h"
+#include "schrift.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+template <typename T>
+T *neu(QWidget *eltern, const char *name, const QRect &ort)
+{
+    auto *control = new T(eltern);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(ort);
+    return control;
+}
+
+QLabel *label(QWidget *eltern, const char *name, const QRect &ort, const QString &text,
+              const QString &tipp)
+{
+    auto *control = neu<QLabel>(eltern, name, ort);
+    control->setText(text);
+    control->setToolTip(tipp);
+    return control;
+}
+
+QLineEdit *textFeld(QWidget *eltern, const char *name, const QRect &ort, const QString &text,
+                    int laenge, const QString &tipp, const QString &zugaenglich)
+{
+    auto *feld = neu<QLineEdit>(eltern, name, ort);
+    feld->setMaxLength(laenge);
+    feld->setText(text);
+    feld->setToolTip(tipp);
+    feld->setAccessibleName(zugaenglich);
+    return feld;
+}
+
+QRadioButton *option(QWidget *eltern, const char *name, const QRect &ort, const QString &text,
+                     const QString &tipp)
+{
+    auto *knopf = neu<QRadioButton>(eltern, name, ort);
+    knopf->setText(text);
+    knopf->setToolTip(tipp);
+    return knopf;
+}
+
+QPushButton *knopf(QWidget *eltern, const char *name, const QRect &ort, const QString &text,
+                   const QString &tipp)
+{
+    auto *control = neu<QPushButton>(eltern, name, ort);
+    control->setText(text);
+    control->setToolTip(tipp);
+    // Enter on a focused button presses that button, as on Windows; Qt does so only in dialogs
+    // unless asked.
+    control->setAutoDefault(true);
+    return control;
+}
+
+QGroupBox *rahmen(QWidget *eltern, const char *name, const QRect &ort, const QString &titel)
+{
+    auto *control = neu<QGroupBox>(eltern, name, ort);
+    control->setTitle(titel);
+    return control;
+}
+
+void linie(QWidget *eltern, const char *name, int links, int hoehe, int rechts)
+{
+    auto *strich = neu<QFrame>(eltern, name, QRect(twips(links), twips(hoehe), twips(rechts - links), 1));
+    strich->setFrameShape(QFrame::HLine);
+    strich->setFrameShadow(QFrame::Plain);
+    strich->setLineWidth(1);
+    QPalette farben = strich->palette();
+    farben.setColor(QPalette::WindowText, farben.color(QPalette::Dark));
+    strich->setPalette(farben);
+}
+
+const QString tippT1 = QStringLiteral(
+    "Geben Sie hier die erste Zahl an, die nach der gesuchten Ziffer durchsucht werden soll. "
+    "Zahlen von 0 - 99999 sind möglich ...");
+const QString tippT2 = QStringLiteral(
+    "Geben Sie hier die letzte Zahl an, die nach der gesuchten Ziffer durchsucht werden soll. "
+    "Zahlen von 0 - 99999 sind möglich ...");
+const QString tippT3 = QStringLiteral(
+    "Geben Sie hier die Ziffer an, nach der gesucht werden soll. Zahlen von 0 - 9 sind möglich ...");
+const QString tippT5 =
+    QStringLiteral("Hier steht nach der Berechnung die Anzahl der gefundenen Ziffern ...");
+
+} // namespace
+
+frmMain::frmMain(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      berechnung(*this)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Häufigkeit von Ziffern berechen"));
+    setWindowIcon(anwendung::symbol());
+    setFixedSize(twips(5055), twips(4830));
+
+    Frame1 = rahmen(this, "Frame1", twipsRechteck(120, 120, 3135, 3015), QStringLiteral("Eingaben"));
+    label(Frame1, "Label1", twipsRechteck(240, 360, 1215, 375), QStringLiteral("Niedrigste Zahl:"),
+          tippT1);
+    Text1 = textFeld(Frame1, "Text1", twipsRechteck(1560, 280, 855, 285), QStringLiteral("0"), 5,
+                     tippT1, QStringLiteral("Niedrigste Zahl"));
+    label(Frame1, "Label2", twipsRechteck(240, 840, 1335, 255), QStringLiteral("Höchste Zahl:"),
+          tippT2);
+    Text2 = textFeld(Frame1, "Text2", twipsRechteck(1560, 760, 855, 285), QStringLiteral("100"), 5,
+                     tippT2, QStringLiteral("Höchste Zahl"));
+    linie(Frame1, "Line1", 120, 1200, 3000);
+    label(Frame1, "Label3", twipsRechteck(240, 1400, 1215, 255), QStringLiteral("Gesuchte Ziffer:"),
+          tippT3);
+    Text3 = textFeld(Frame1, "Text3", twipsRechteck(1560, 1320, 375, 285), QStringLiteral("1"), 1,
+                     tippT3, QStringLiteral("Gesuchte Ziffer"));
+    linie(Frame1, "Line2", 120, 1800, 3000);
+    label(Frame1, "Label7", twipsRechteck(240, 1920, 1095, 255), QStringLiteral("Berechnung:"),
+          QStringLiteral("Hier können Sie die Geschwindigkeit der Berechnung angeben. Für ältere "
+                         "Computer und grössere Zahlenmengen sehr zu empfehlen ..."));
+    Option1 = option(Frame1, "Option1", twipsRechteck(1560, 1920, 1455, 255),
+                     QStringLiteral("langsam"),
+                     QStringLiteral("Klicken Sie hier für die langsame Berechnung. Hierbei werden "
+                                    "die einzelnen Ziffern rechts angezeigt ..."));
+    Option2 = option(Frame1, "Option2", twipsRechteck(1560, 2280, 1455, 255),
+                     QStringLiteral("schnell"),
+                     QStringLiteral("Klicken Sie hier für die schnelle Berechnung. Es werden "
+                                    "hierbei keine einzelnen Zahlen rechts angezeigt ..."));
+    Option3 = option(Frame1, "Option3", twipsRechteck(1560, 2640, 1455, 255),
+                     QStringLiteral("sehr schnell"),
+                     QStringLiteral("Klicken Sie hier für die sehr schnelle Berechnung. Es werden "
+                                    "keine einzelnen Zahlen rechts angezeigt und ein Abbruch ist "
+                                    "nicht möglich ..."));
+    Option1->setChecked(true);
+
+    Frame2 = rahmen(this, "Frame2", twipsRechteck(120, 3240, 3135, 855), QStringLiteral("Ausgabe"));
+    label(Frame2, "Label4", twipsRechteck(240, 360, 1095, 255), QStringLiteral("Ergebnis:"), tippT5);
+    Label5 = label(Frame2, "Label5", twipsRechteck(1560, 360, 1335, 255), QString(), tippT5);
+    Label5->setAccessibleName(QStringLiteral("Ergebnis"));
+
+    Frame3 = rahmen(this, "Frame3", twipsRechteck(3360, 120, 1575, 3015),
+                    QStringLiteral("Gezählte Ziffern"));
+    Label6 = neu<ListenAnzeige>(Frame3, "Label6", twipsRechteck(120, 240, 1335, 2715));
+    Label6->setToolTip(QStringLiteral("Hier sehen Sie, bei einer langsamen Berechnung, die "
+                                      "letzten berechneten Zahlen samt Ziffern ..."));
+    Label6->setAccessibleName(QStringLiteral("Gezählte Ziffern"));
+
+    Frame4 = rahmen(this, "Frame4", twipsRechteck(3360, 3240, 1575, 855), QStringLiteral("Verlauf"));
+    ProgressBar1 = neu<FortschrittsBalken>(Frame4, "ProgressBar1", twipsRechteck(120, 360, 1335, 255));
+    ProgressBar1->setToolTip(
+        QStringLiteral("Hier sehen Sie, wie weit die Berechnung vorangeschritten ist ..."));
+    ProgressBar1->setAccessibleName(QStringLiteral("Verlauf"));
+
+    cmdBerechnen = knopf(this, "cmdBerechnen", twipsRechteck(120, 4200, 1575, 495),
+                         QStringLiteral("Berechnen"),
+                         QStringLiteral("Hiermit wird die Berechnung gestartet ..."));
+    cmdBerechnen->setDefault(true);
+    cmdAbbrechen = knopf(this, "cmdAbbrechen", twipsRechteck(1800, 4200, 1455, 495),
+                         QStringLiteral("Abbrechen"),
+                         QStringLiteral("Durch diese Schaltfläche wird die Berechnung abgebrochen ..."));
+    cmdAbbrechen->setEnabled(false);
+    cmdHilfe = knopf(this, "cmdHilfe", twipsRechteck(3360, 4200, 1575, 495), QStringLiteral("Hilfe"),
+                     QStringLiteral("Hiermit bekommen Sie nähere Informationen zu diesem Programm ..."));
+
+    // Labels, frames and the bar never take the focus; only the tab stops below do.
+    const QList<QWidget *> reihenfolge{Text1,   Text2,        Text3,        Option1, Option2,
+                                       Option3, cmdBerechnen, cmdAbbrechen, cmdHilfe};
+    for (qsizetype k = 1; k < reihenfolge.size(); ++k)
+        setTabOrder(reihenfolge[k - 1], reihenfolge[k]);
+    for (QLineEdit *feld : {Text1, Text2, Text3})
+        feld->installEventFilter(this);
+
+    connect(cmdBerechnen, &QPushButton::clicked, this, &frmMain::cmdBerechnen_Click);
+    connect(cmdAbbrechen, &QPushButton::clicked, this, &frmMain::cmdAbbrechen_Click);
+    connect(cmdHilfe, &QPushButton::clicked, this, &frmMain::cmdHilfe_Click);
+
+    // The result label must also hold the longest text a run writes there.
+    Label5->setText(QStringLiteral("Wird berechnet ..."));
+    schrift::einpassen(this);
+    Label5->clear();
+    Text1->setFocus(Qt::OtherFocusReason);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::cmdBerechnen_Click()
+{
+    berechnung.BerechnungStarten();
+}
+
+void frmMain::cmdAbbrechen_Click()
+{
+    berechnung.AbbruchAnfordern();
+}
+
+void frmMain::cmdHilfe_Click() {}
+
+bool frmMain::eventFilter(QObject *objekt, QEvent *event)
+{
+    // GotFocus of the three fields: typing replaces the whole value, however the focus came.
+    if (event->type() == QEvent::FocusIn)
+        if (auto *feld = qobject_cast<QLineEdit *>(objekt))
+            feld->selectAll();
+    return QWidget::eventFilter(objekt, event);
+}
+
+void frmMain::keyPressEvent(QKeyEvent *event)
+{
+    // Fields and options leave Enter and Escape to their window. Enter presses the default button;
+    // the window has no cancel button, so Escape does nothing at all.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (cmdBerechnen->isEnabled())
+            cmdBerechnen->click();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // A run holds the window's thread; closing under it would pull the controls from beneath it.
+    if (!cmdBerechnen->isEnabled()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+QLineEdit *frmMain::eingabeFeld(Feld feld) const
+{
+    switch (feld) {
+    case Feld::Text1:
+        return Text1;
+    case Feld::Text2:
+        return Text2;
+    case Feld::Text3:
+        return Text3;
+    case Feld::Label5:
+    case Feld::Label6:
+        break;
+    }
+    return nullptr;
+}
+
+QString frmMain::text(Feld feld) const
+{
+    switch (feld) {
+    case Feld::Label5:
+        return Label5->text();
+    case Feld::Label6:
+        return Label6->text();
+    default:
+        return eingabeFeld(feld)->text();
+    }
+}
+
+void frmMain::setzeText(Feld feld, const QString &text)
+{
+    switch (feld) {
+    case Feld::Label5:
+        Label5->setText(text);
+        break;
+    case Feld::Label6:
+        Label6->setText(text);
+        break;
+    default:
+        eingabeFeld(feld)->setText(text);
+    }
+}
+
+QWidget *frmMain::element(Element element) const
+{
+    switch (element) {
+    case Element::cmdBerechnen:
+        return cmdBerechnen;
+    case Element::cmdHilfe:
+        return cmdHilfe;
+    case Element::cmdAbbrechen:
+        return cmdAbbrechen;
+    case Element::Text1:
+        return Text1;
+    case Element::Text2:
+        return Text2;
+    case Element::Text3:
+        return Text3;
+    case Element::Option1:
+        return Option1;
+    case Element::Option2:
+        return Option2;
+    case Element::Option3:
+        return Option3;
+    }
+    return nullptr;
+}
+
+void frmMain::setzeAktiv(Element element, bool aktiv)
+{
+    this->element(element)->setEnabled(aktiv);
+}
+
+bool frmMain::istGewaehlt(Element option) const
+{
+    const auto *knopf = qobject_cast<const QRadioButton *>(element(option));
+    return knopf && knopf->isChecked();
+}
+
+void frmMain::setzeBalkenMax(float wert)
+{
+    ProgressBar1->setzeMax(wert);
+}
+
+void frmMain::setzeBalkenMin(float wert)
+{
+    ProgressBar1->setzeMin(wert);
+}
+
+void frmMain::setzeBalkenWert(float wert)
+{
+    ProgressBar1->setzeWert(wert);
+}
+
+void frmMain::fokusAufBerechnen()
+{
+    cmdBerechnen->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::ereignisseVerarbeiten()
+{
+    QCoreApplication::processEvents();
+}
+
+void frmMain::meldung(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, anwendung::titelText(), text, QMessageBox::Ok, this);
+    box.exec();
+}

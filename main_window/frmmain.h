@@ -1,0 +1,68 @@
+#pragma once
+
+#include "berechnung.h"
+#include "fenster.h"
+
+#include <QWidget>
+
+class FortschrittsBalken;
+class ListenAnzeige;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The start window: three input fields, the speed options, result and list, the progress bar and
+// the buttons. It owns the calculation and lends it its controls through Fenster.
+class frmMain : public QWidget, public Fenster
+{
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // Fenster
+    QString text(Feld feld) const override;
+    void setzeText(Feld feld, const QString &text) override;
+    void setzeAktiv(Element element, bool aktiv) override;
+    bool istGewaehlt(Element option) const override;
+    void setzeBalkenMax(float wert) override;
+    void setzeBalkenMin(float wert) override;
+    void setzeBalkenWert(float wert) override;
+    void fokusAufBerechnen() override;
+    void ereignisseVerarbeiten() override;
+    void meldung(const QString &text) override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *objekt, QEvent *event) override;
+
+private:
+    void cmdBerechnen_Click();
+    void cmdAbbrechen_Click();
+    void cmdHilfe_Click();
+
+    QWidget *element(Element element) const;
+    QLineEdit *eingabeFeld(Feld feld) const;
+
+    QGroupBox *Frame1;
+    QGroupBox *Frame2;
+    QGroupBox *Frame3;
+    QGroupBox *Frame4;
+    QLineEdit *Text1;
+    QLineEdit *Text2;
+    QLineEdit *Text3;
+    QRadioButton *Option1;
+    QRadioButton *Option2;
+    QRadioButton *Option3;
+    QLabel *Label5;
+    ListenAnzeige *Label6;
+    FortschrittsBalken *ProgressBar1;
+    QPushButton *cmdBerechnen;
+    QPushButton *cmdAbbrechen;
+    QPushButton *cmdHilfe;
+
+    Berechnung berechnung;
+};

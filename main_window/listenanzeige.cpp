@@ -1,0 +1,84 @@
+#include "listenanzeige.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+namespace {
+// About one frame of a 60 Hz screen: faster repaints would only be thrown away.
+constexpr int taktMs = 16;
+} // namespace
+
+ListenAnzeige::ListenAnzeige(QWidget *parent) : QFrame(parent)
+{
+    zeichenTakt.setSingleShot(true);
+    connect(&zeichenTakt, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+}
+
+void ListenAnzeige::setText(const QString &text)
+{
+    inhalt = text;
+    neuZeichnenAnfordern();
+}
+
+void ListenAnzeige::neuZeichnenAnfordern()
+{
+    if (zeichenTakt.isActive())
+        return;
+    const qint64 vergangen = seitZeichnen.isValid() ? seitZeichnen.elapsed() : taktMs;
+    if (vergangen >= taktMs)
+        update();
+    else
+        zeichenTakt.start(int(taktMs - vergangen));
+}
+
+QSize ListenAnzeige::sizeHint() const
+{
+    // The window places this label itself; its text must never drive a layout.
+    return size();
+}
+
+void ListenAnzeige::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    seitZeichnen.start();
+
+    QPainter maler(this);
+    maler.setPen(palette().color(foregroundRole()));
+    const QRect flaeche = contentsRect();
+    const qreal breite = flaeche.width();
+    qreal y = flaeche.top();
+    const qreal unten = flaeche.bottom() + 1;
+
+    qsizetype anfang = 0;
+    while (anfang <= inhalt.size() && y < unten) {
+        qsizetype ende = inhalt.indexOf(u'\n', anfang);
+        if (ende < 0)
+            ende = inhalt.size();
+        qsizetype zeilenEnde = ende;
+        if (zeilenEnde > anfang && inhalt.at(zeilenEnde - 1) == u'\r')
+            --zeilenEnde;
+
+        QTextLayout absatz(inhalt.mid(anfang, zeilenEnde - anfang), font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        absatz.setTextOption(option);
+        absatz.beginLayout();
+        qreal hoehe = 0;
+        // Stop laying out as soon as a line would start below the bottom edge.
+        while (y + hoehe < unten) {
+            QTextLine zeile = absatz.createLine();
+            if (!zeile.isValid())
+                break;
+            zeile.setLineWidth(breite);
+            zeile.setPosition(QPointF(0, hoehe));
+            hoehe += zeile.height();
+        }
+        absatz.endLayout();
+        absatz.draw(&maler, QPointF(flaeche.left(), y));
+        y += hoehe;
+
+        if (ende >= inhalt.size())
+            break;
+        anfang = ende + 1;
+    }
+}
