@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Guards a widget test against modal dialogs: one that a test expects is handed to it and then
+// closed; any other is closed at once and recorded, so a stray dialog fails the test instead of
+// hanging it.
+class ModalWaechter : public QObject
+{
+public:
+    ModalWaechter()
+    {
+        takt.setInterval(10);
+        connect(&takt, &QTimer::timeout, this, &ModalWaechter::pruefen);
+        takt.start();
+    }
+
+    // The next modal dialog goes to behandeln, which may look at it and must leave it open;
+    // the watchdog closes it afterwards.
+    void erwarten(std::function<void(QWidget *)> behandeln) { erwartet = std::move(behandeln); }
+    bool wartetNoch() const { return bool(erwartet); }
+
+    QStringList unerwartete;
+    int behandelte = 0;
+
+private:
+    void pruefen()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (erwartet) {
+            auto behandeln = std::move(erwartet);
+            erwartet = nullptr;
+            behandeln(modal);
+            ++behandelte;
+        } else {
+            unerwartete << modal->objectName() + QLatin1Char('/') + modal->windowTitle();
+        }
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+
+    QTimer takt;
+    std::function<void(QWidget *)> erwartet;
+};

@@ -1,0 +1,471 @@
+#include "fensterpruefung.h"
+#include "fortschrittsbalken.h"
+#include "frmmain.h"
+#include "listenanzeige.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QtTest>
+
+#include <memory>
+
+class tst_frmMain : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void anfangszustand();
+    void controls_data();
+    void controls();
+    void textePassen();
+    void tabReihenfolge();
+    void feldAuswahlBeimFokus_data();
+    void feldAuswahlBeimFokus();
+    void enterStartet_data();
+    void enterStartet();
+    void escapeTutNichts_data();
+    void escapeTutNichts();
+    void abweisungMitMeldung();
+    void abbruch_data();
+    void abbruch();
+    void schliessenWaehrendLauf();
+    void schliessenImLeerlauf();
+    void einfuegenWirdGekuerzt();
+    void unsinnigeEingaben();
+
+private:
+    template <typename T = QWidget>
+    T *control(const char *name) const
+    {
+        auto *gefunden = fenster->findChild<T *>(QLatin1String(name));
+        if (!gefunden)
+            qFatal("control %s missing", name);
+        return gefunden;
+    }
+    QString ergebnis() const { return control<QLabel>("Label5")->text(); }
+    bool istLeerlauf() const;
+    void zeigen();
+
+    std::unique_ptr<frmMain> fenster;
+    std::unique_ptr<ModalWaechter> waechter;
+};
+
+void tst_frmMain::init()
+{
+    waechter = std::make_unique<ModalWaechter>();
+    fenster = std::make_unique<frmMain>();
+    zeigen();
+}
+
+void tst_frmMain::zeigen()
+{
+    fenster->show();
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+}
+
+void tst_frmMain::cleanup()
+{
+    fenster.reset();
+    QVERIFY2(waechter->unerwartete.isEmpty(), qPrintable(waechter->unerwartete.join(", ")));
+    QVERIFY(!waechter->wartetNoch());
+    waechter.reset();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
+            std::none_of(QApplication::topLevelWidgets().cbegin(),
+                         QApplication::topLevelWidgets().cend(),
+                         [](QWidget *w) { return w->isVisible(); }));
+}
+
+bool tst_frmMain::istLeerlauf() const
+{
+    for (const char *name : {"cmdBerechnen", "cmdHilfe", "Text1", "Text2", "Text3", "Option1",
+                             "Option2", "Option3"})
+        if (!control(name)->isEnabled())
+            return false;
+    return !control("cmdAbbrechen")->isEnabled();
+}
+
+void tst_frmMain::anfangszustand()
+{
+    QCOMPARE(fenster->objectName(), QStringLiteral("frmMain"));
+    QCOMPARE(fenster->windowTitle(), QStringLiteral("Häufigkeit von Ziffern berechen"));
+    QCOMPARE(fenster->size(), QSize(337, 322));
+    QCOMPARE(fenster->minimumSize(), fenster->maximumSize());
+    QVERIFY(!(fenster->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(fenster->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!fenster->windowIcon().isNull());
+    QVERIFY(fenster->windowIcon().availableSizes().contains(QSize(16, 16)));
+    QVERIFY(fenster->windowIcon().availableSizes().contains(QSize(32, 32)));
+
+    QVERIFY(control<QRadioButton>("Option1")->isChecked());
+    QVERIFY(!control<QRadioButton>("Option2")->isChecked());
+    QVERIFY(!control<QRadioButton>("Option3")->isChecked());
+    QVERIFY(istLeerlauf());
+    QCOMPARE(ergebnis(), QString());
+    QCOMPARE(control<ListenAnzeige>("Label6")->text(), QString());
+    QCOMPARE(control<QLineEdit>("Text1")->maxLength(), 5);
+    QCOMPARE(control<QLineEdit>("Text2")->maxLength(), 5);
+    QCOMPARE(control<QLineEdit>("Text3")->maxLength(), 1);
+
+    QCOMPARE(QApplication::focusWidget(), control("Text1"));
+    QCOMPARE(control<QLineEdit>("Text1")->selectedText(), QStringLiteral("0"));
+}
+
+void tst_frmMain::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("eltern");
+    QTest::addColumn<QRect>("ort");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tipp");
+
+    const QString t1 = "Geben Sie hier die erste Zahl an, die nach der gesuchten Ziffer durchsucht "
+                       "werden soll. Zahlen von 0 - 99999 sind möglich ...";
+    const QString t2 = "Geben Sie hier die letzte Zahl an, die nach der gesuchten Ziffer "
+                       "durchsucht werden soll. Zahlen von 0 - 99999 sind möglich ...";
+    const QString t3 = "Geben Sie hier die Ziffer an, nach der gesucht werden soll. Zahlen von 0 "
+                       "- 9 sind möglich ...";
+    const QString t5 = "Hier steht nach der Berechnung die Anzahl der gefundenen Ziffern ...";
+    // Places in pixels: the layout's twips divided by 15.
+    QTest::newRow("Frame1") << "Frame1" << "frmMain" << QRect(8, 8, 209, 201) << "Eingaben" << "";
+    QTest::newRow("Label1") << "Label1" << "Frame1" << QRect(16, 24, 81, 25) << "Niedrigste Zahl:" << t1;
+    QTest::newRow("Text1") << "Text1" << "Frame1" << QRect(104, 19, 57, 19) << "0" << t1;
+    QTest::newRow("Label2") << "Label2" << "Frame1" << QRect(16, 56, 89, 17) << "Höchste Zahl:" << t2;
+    QTest::newRow("Text2") << "Text2" << "Frame1" << QRect(104, 51, 57, 19) << "100" << t2;
+    QTest::newRow("Line1") << "Line1" << "Frame1" << QRect(8, 80, 192, 1) << "" << "";
+    QTest::newRow("Label3") << "Label3" << "Frame1" << QRect(16, 93, 81, 17) << "Gesuchte Ziffer:" << t3;
+    QTest::newRow("Text3") << "Text3" << "Frame1" << QRect(104, 88, 25, 19) << "1" << t3;
+    QTest::newRow("Line2") << "Line2" << "Frame1" << QRect(8, 120, 192, 1) << "" << "";
+    QTest::newRow("Label7") << "Label7" << "Frame1" << QRect(16, 128, 73, 17) << "Berechnung:"
+        << "Hier können Sie die Geschwindigkeit der Berechnung angeben. Für ältere Computer und "
+           "grössere Zahlenmengen sehr zu empfehlen ...";
+    QTest::newRow("Option1") << "Option1" << "Frame1" << QRect(104, 128, 97, 17) << "langsam"
+        << "Klicken Sie hier für die langsame Berechnung. Hierbei werden die einzelnen Ziffern "
+           "rechts angezeigt ...";
+    QTest::newRow("Option2") << "Option2" << "Frame1" << QRect(104, 152, 97, 17) << "schnell"
+        << "Klicken Sie hier für die schnelle Berechnung. Es werden hierbei keine einzelnen "
+           "Zahlen rechts angezeigt ...";
+    QTest::newRow("Option3") << "Option3" << "Frame1" << QRect(104, 176, 97, 17) << "sehr schnell"
+        << "Klicken Sie hier für die sehr schnelle Berechnung. Es werden keine einzelnen Zahlen "
+           "rechts angezeigt und ein Abbruch ist nicht möglich ...";
+    QTest::newRow("Frame2") << "Frame2" << "frmMain" << QRect(8, 216, 209, 57) << "Ausgabe" << "";
+    QTest::newRow("Label4") << "Label4" << "Frame2" << QRect(16, 24, 73, 17) << "Ergebnis:" << t5;
+    QTest::newRow("Label5") << "Label5" << "Frame2" << QRect(104, 24, 89, 17) << "" << t5;
+    QTest::newRow("Frame3") << "Frame3" << "frmMain" << QRect(224, 8, 105, 201) << "Gezählte Ziffern" << "";
+    QTest::newRow("Label6") << "Label6" << "Frame3" << QRect(8, 16, 89, 181) << ""
+        << "Hier sehen Sie, bei einer langsamen Berechnung, die letzten berechneten Zahlen samt "
+           "Ziffern ...";
+    QTest::newRow("Frame4") << "Frame4" << "frmMain" << QRect(224, 216, 105, 57) << "Verlauf" << "";
+    QTest::newRow("ProgressBar1") << "ProgressBar1" << "Frame4" << QRect(8, 24, 89, 17) << ""
+        << "Hier sehen Sie, wie weit die Berechnung vorangeschritten ist ...";
+    QTest::newRow("cmdBerechnen") << "cmdBerechnen" << "frmMain" << QRect(8, 280, 105, 33)
+        << "Berechnen" << "Hiermit wird die Berechnung gestartet ...";
+    QTest::newRow("cmdAbbrechen") << "cmdAbbrechen" << "frmMain" << QRect(120, 280, 97, 33)
+        << "Abbrechen" << "Durch diese Schaltfläche wird die Berechnung abgebrochen ...";
+    QTest::newRow("cmdHilfe") << "cmdHilfe" << "frmMain" << QRect(224, 280, 105, 33) << "Hilfe"
+        << "Hiermit bekommen Sie nähere Informationen zu diesem Programm ...";
+}
+
+void tst_frmMain::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, eltern);
+    QFETCH(QRect, ort);
+    QFETCH(QString, text);
+    QFETCH(QString, tipp);
+
+    const QWidget *w = control(qPrintable(name));
+    QCOMPARE(w->parentWidget()->objectName(), eltern);
+    QCOMPARE(w->geometry(), ort);
+    QCOMPARE(w->toolTip(), tipp);
+    QString gezeigt;
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        gezeigt = l->text();
+    else if (auto *e = qobject_cast<const QLineEdit *>(w))
+        gezeigt = e->text();
+    else if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        gezeigt = b->text();
+    else if (auto *g = qobject_cast<const QGroupBox *>(w))
+        gezeigt = g->title();
+    QCOMPARE(gezeigt, text);
+}
+
+void tst_frmMain::textePassen()
+{
+    // Measured here with the window's own font, independently of how the window chose it.
+    auto *label5 = control<QLabel>("Label5");
+    for (const QString &ergebnisText : {QStringLiteral("Wird berechnet ..."),
+                                        QStringLiteral("Abgebrochen ..."),
+                                        QStringLiteral("50000 Ziffern")}) {
+        label5->setText(ergebnisText);
+        QVERIFY2(label5->fontMetrics().horizontalAdvance(ergebnisText) <= label5->width(),
+                 qPrintable(ergebnisText));
+    }
+    for (QLabel *l : fenster->findChildren<QLabel *>())
+        QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(),
+                 qPrintable(l->objectName()));
+    for (QPushButton *b : fenster->findChildren<QPushButton *>())
+        QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + 8 <= b->width(),
+                 qPrintable(b->objectName()));
+    for (QRadioButton *r : fenster->findChildren<QRadioButton *>()) {
+        const int knopf = r->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, r);
+        QVERIFY2(knopf + r->fontMetrics().horizontalAdvance(r->text()) + 4 <= r->width(),
+                 qPrintable(r->objectName()));
+    }
+    for (QGroupBox *g : fenster->findChildren<QGroupBox *>())
+        QVERIFY2(g->fontMetrics().horizontalAdvance(g->title()) < g->width(),
+                 qPrintable(g->objectName()));
+    for (QLineEdit *e : fenster->findChildren<QLineEdit *>())
+        QVERIFY2(e->fontMetrics().horizontalAdvance(QString(e->maxLength(), u'9')) < e->width(),
+                 qPrintable(e->objectName()));
+}
+
+void tst_frmMain::tabReihenfolge()
+{
+    QStringList vorwaerts;
+    for (int k = 0; k < 9; ++k) {
+        vorwaerts << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(vorwaerts, (QStringList{"Text1", "Text2", "Text3", "Option1", "cmdBerechnen",
+                                     "cmdHilfe", "Text1", "Text2", "Text3"}));
+}
+
+void tst_frmMain::feldAuswahlBeimFokus_data()
+{
+    QTest::addColumn<Qt::FocusReason>("grund");
+    QTest::newRow("tab") << Qt::TabFocusReason;
+    QTest::newRow("backtab") << Qt::BacktabFocusReason;
+    QTest::newRow("program") << Qt::OtherFocusReason;
+    QTest::newRow("window activation") << Qt::ActiveWindowFocusReason;
+}
+
+void tst_frmMain::feldAuswahlBeimFokus()
+{
+    QFETCH(Qt::FocusReason, grund);
+    auto *text2 = control<QLineEdit>("Text2");
+    text2->setText(QStringLiteral("12345"));
+    text2->deselect();
+    control("cmdBerechnen")->setFocus();
+    text2->setFocus(grund);
+    QCOMPARE(text2->selectedText(), QStringLiteral("12345"));
+    QTest::keyClicks(text2, QStringLiteral("7"));
+    QCOMPARE(text2->text(), QStringLiteral("7"));
+}
+
+void tst_frmMain::enterStartet_data()
+{
+    QTest::addColumn<QString>("fokus");
+    QTest::addColumn<int>("taste");
+    for (const char *name : {"Text1", "Text2", "Text3", "Option1", "Option2", "Option3",
+                             "cmdBerechnen"}) {
+        QTest::addRow("%s Return", name) << name << int(Qt::Key_Return);
+        QTest::addRow("%s keypad Enter", name) << name << int(Qt::Key_Enter);
+    }
+}
+
+void tst_frmMain::enterStartet()
+{
+    QFETCH(QString, fokus);
+    QFETCH(int, taste);
+    QWidget *ziel = control(qPrintable(fokus));
+    ziel->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), ziel);
+    const Qt::KeyboardModifiers tastenfeld = taste == Qt::Key_Enter ? Qt::KeypadModifier
+                                                                     : Qt::NoModifier;
+    QTest::keyClick(ziel, Qt::Key(taste), tastenfeld);
+    QCOMPARE(ergebnis(), QStringLiteral("21 Ziffern"));
+    QVERIFY(istLeerlauf());
+    QCOMPARE(QApplication::focusWidget(), control("cmdBerechnen"));
+}
+
+void tst_frmMain::escapeTutNichts_data()
+{
+    QTest::addColumn<QString>("fokus");
+    for (const char *name : {"Text1", "Text2", "Text3", "Option1", "Option2", "Option3",
+                             "cmdBerechnen", "cmdHilfe"})
+        QTest::newRow(name) << name;
+}
+
+void tst_frmMain::escapeTutNichts()
+{
+    QFETCH(QString, fokus);
+    QWidget *ziel = control(qPrintable(fokus));
+    ziel->setFocus(Qt::TabFocusReason);
+    control<QLineEdit>("Text2")->setText(QStringLiteral("55"));
+    QTest::keyClick(ziel, Qt::Key_Escape);
+    QVERIFY(fenster->isVisible());
+    QCOMPARE(control<QLineEdit>("Text1")->text(), QStringLiteral("0"));
+    QCOMPARE(control<QLineEdit>("Text2")->text(), QStringLiteral("55"));
+    QCOMPARE(control<QLineEdit>("Text3")->text(), QStringLiteral("1"));
+    QCOMPARE(ergebnis(), QString());
+    QCOMPARE(QApplication::focusWidget(), ziel);
+    QVERIFY(istLeerlauf());
+}
+
+void tst_frmMain::abweisungMitMeldung()
+{
+    control<QLineEdit>("Text1")->setText(QStringLiteral("50"));
+    control<QLineEdit>("Text2")->setText(QStringLiteral("1e1"));
+    bool warLeerlauf = false;
+    QMessageBox *box = nullptr;
+    QString text, titel;
+    QMessageBox::Icon symbol = QMessageBox::Warning;
+    QList<QAbstractButton *> knoepfe;
+    waechter->erwarten([&](QWidget *modal) {
+        box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        text = box->text();
+        titel = box->windowTitle();
+        symbol = box->icon();
+        knoepfe = box->buttons();
+        QVERIFY(box->standardButton(knoepfe.value(0)) == QMessageBox::Ok);
+        warLeerlauf = istLeerlauf();
+        // The fields were cleaned before the comparison and show what was compared.
+        QCOMPARE(control<QLineEdit>("Text2")->text(), QStringLiteral("10"));
+    });
+    QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
+    QCOMPARE(waechter->behandelte, 1);
+    QCOMPARE(text, QStringLiteral(
+                       "Die 'Höchste Zahl' muss gleich oder grösser als die 'Niedrigste Zahl' sein!"));
+    QCOMPARE(titel, QStringLiteral("Kardolin"));
+    QCOMPARE(symbol, QMessageBox::NoIcon);
+    QCOMPARE(knoepfe.size(), 1);
+    QVERIFY(warLeerlauf);
+    QCOMPARE(ergebnis(), QStringLiteral("Abgebrochen ..."));
+    QCOMPARE(control<ListenAnzeige>("Label6")->text(), QString());
+    auto *balken = control<FortschrittsBalken>("ProgressBar1");
+    QCOMPARE(balken->maxWert(), 100000.0f);
+    QCOMPARE(balken->wert(), 0.0f);
+    QVERIFY(istLeerlauf());
+}
+
+void tst_frmMain::abbruch_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<float>("beiWert");
+    QTest::newRow("langsam at the first pump") << "Option1" << -1.0f;
+    QTest::newRow("langsam midway") << "Option1" << 500.0f;
+    QTest::newRow("schnell at the first pump") << "Option2" << -1.0f;
+    QTest::newRow("schnell midway") << "Option2" << 500.0f;
+}
+
+void tst_frmMain::abbruch()
+{
+    QFETCH(QString, option);
+    QFETCH(float, beiWert);
+    control<QRadioButton>(qPrintable(option))->setChecked(true);
+    control<QLineEdit>("Text2")->setText(QStringLiteral("99999"));
+    auto *balken = control<FortschrittsBalken>("ProgressBar1");
+
+    // The timer fires from the run's event pump, where a user's click would land.
+    QTimer klicker;
+    klicker.setInterval(0);
+    float gesehen = -2;
+    connect(&klicker, &QTimer::timeout, this, [&] {
+        if (balken->wert() < beiWert)
+            return;
+        klicker.stop();
+        gesehen = balken->wert();
+        QTest::mouseClick(control("cmdAbbrechen"), Qt::LeftButton);
+    });
+    klicker.start();
+    QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
+
+    QCOMPARE(ergebnis(), QStringLiteral("Abgebrochen ..."));
+    QVERIFY(istLeerlauf());
+    QCOMPARE(QApplication::focusWidget(), control("cmdBerechnen"));
+    // The number being examined is finished; the bar stays where it stood.
+    QVERIFY(gesehen >= 0 || beiWert < 0);
+    QCOMPARE(balken->wert(), beiWert < 0 ? 0.0f : gesehen);
+    QVERIFY(balken->wert() < balken->maxWert());
+}
+
+void tst_frmMain::schliessenWaehrendLauf()
+{
+    control<QLineEdit>("Text2")->setText(QStringLiteral("3000"));
+    auto *balken = control<FortschrittsBalken>("ProgressBar1");
+    QTimer schliesser;
+    schliesser.setInterval(0);
+    int versuche = 0;
+    bool geschlossen = false;
+    connect(&schliesser, &QTimer::timeout, this, [&] {
+        if (balken->wert() < 100)
+            return;
+        schliesser.stop();
+        ++versuche;
+        geschlossen = fenster->close();
+    });
+    schliesser.start();
+    QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
+
+    QCOMPARE(versuche, 1);
+    QVERIFY(!geschlossen);
+    QVERIFY(fenster->isVisible());
+    // The run went on to its end, and the refused request is not remembered.
+    QCOMPARE(ergebnis(), QString::number(
+        [] { int n = 0; for (int k = 0; k <= 3000; ++k) n += QString::number(k).count(u'1'); return n; }())
+        + QStringLiteral(" Ziffern"));
+    QVERIFY(fenster->isVisible());
+    QVERIFY(fenster->close());
+    QVERIFY(!fenster->isVisible());
+}
+
+void tst_frmMain::schliessenImLeerlauf()
+{
+    QVERIFY(fenster->close());
+    QVERIFY(!fenster->isVisible());
+    // The program's event loop ends when its last window that quits on closing is closed.
+    QVERIFY(fenster->testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+}
+
+void tst_frmMain::einfuegenWirdGekuerzt()
+{
+    auto *text1 = control<QLineEdit>("Text1");
+    auto *text3 = control<QLineEdit>("Text3");
+    QGuiApplication::clipboard()->setText(QStringLiteral("123456789012345"));
+    text1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier);
+    text3->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(text3, Qt::Key_V, Qt::ControlModifier);
+    if (QGuiApplication::clipboard()->text().isEmpty())
+        QSKIP("this platform has no clipboard");
+    QCOMPARE(text1->text(), QStringLiteral("12345"));
+    QCOMPARE(text3->text(), QStringLiteral("1"));
+}
+
+void tst_frmMain::unsinnigeEingaben()
+{
+    // Whatever is typed, Berechnen leaves the window idle with the fields cleaned up.
+    auto *text1 = control<QLineEdit>("Text1");
+    auto *text2 = control<QLineEdit>("Text2");
+    auto *text3 = control<QLineEdit>("Text3");
+    const struct {
+        const char *von, *bis, *ziffer, *label5;
+    } faelle[] = {{"-3.7", "x", "-", "Abgebrochen ..."},
+                  {"", "1e9", "ä", "38890 Ziffern"},
+                  {"  7", "7.9", "7", "1 Ziffer"}};
+    for (const auto &fall : faelle) {
+        text1->setText(QString::fromUtf8(fall.von));
+        text2->setText(QString::fromUtf8(fall.bis));
+        text3->setText(QString::fromUtf8(fall.ziffer));
+        if (QByteArray(fall.label5).startsWith("Abgebrochen"))
+            waechter->erwarten([](QWidget *) {});
+        QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
+        QCOMPARE(ergebnis(), QString::fromUtf8(fall.label5));
+        QVERIFY(istLeerlauf());
+    }
+    QCOMPARE(text1->text(), QStringLiteral("7"));
+    QCOMPARE(text2->text(), QStringLiteral("7"));
+}
+
+QTEST_MAIN(tst_frmMain)
+#include "tst_frmmain.moc"
