@@ -1,6 +1,7 @@
 #include "anwendung.h"
 
 #include <QFont>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 
@@ -9,6 +10,12 @@ namespace anwendung {
 QString titelText()
 {
     return QString::fromUtf8(titel);
+}
+
+void meldung(QWidget *eltern, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, titelText(), text, QMessageBox::Ok, eltern);
+    box.exec();
 }
 
 namespace {

@@ -5,10 +5,16 @@
 #include <QIcon>
 #include <QString>
 
+class QWidget;
+
 namespace anwendung {
 
 // The application title as shown in captions and message boxes.
 QString titelText();
+
+// The program's message box: the text, an OK button only, no icon, the application title as its
+// caption; modal, returns when it is closed.
+void meldung(QWidget *eltern, const QString &text);
 
 // The program's icon: a tile with a digit, drawn at 16 and 32 pixels.
 QIcon symbol();

@@ -1,6 +1,7 @@
 #include "frmmain.h"
 
 #include "anwendung.h"
+#include "frmabout.h"
 #include "fortschrittsbalken.h"
 #include "listenanzeige.h"
 #include "schrift.h"
@@ -13,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -204,7 +204,12 @@ void frmMain::cmdAbbrechen_Click()
     berechnung.AbbruchAnfordern();
 }
 
-void frmMain::cmdHilfe_Click() {}
+void frmMain::cmdHilfe_Click()
+{
+    // Made anew for every showing, so each one starts from freshly loaded texts.
+    frmAbout dialog(this);
+    dialog.exec();
+}
 
 bool frmMain::eventFilter(QObject *objekt, QEvent *event)
 {
@@ -349,6 +354,5 @@ void frmMain::ereignisseVerarbeiten()
 
 void frmMain::meldung(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, anwendung::titelText(), text, QMessageBox::Ok, this);
-    box.exec();
+    anwendung::meldung(this, text);
 }

@@ -1,0 +1,219 @@
+#include "frmabout.h"
+
+#include "anwendung.h"
+#include "herausgeber.h"
+#include "schrift.h"
+#include "shellexec.h"
+#include "sysinfo.h"
+#include "twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QUrl>
+
+namespace {
+
+template <typename T>
+T *neu(QWidget *eltern, const char *name, const QRect &ort)
+{
+    auto *control = new T(eltern);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(ort);
+    return control;
+}
+
+QLabel *label(QWidget *eltern, const char *name, const QRect &ort, const QString &text = {})
+{
+    auto *control = neu<QLabel>(eltern, name, ort);
+    control->setText(text);
+    control->setTextFormat(Qt::PlainText);
+    return control;
+}
+
+void schwarz(QLabel *label)
+{
+    QPalette farben = label->palette();
+    farben.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(farben);
+}
+
+QLabel *verweis(QWidget *eltern, const char *name, const QRect &ort, const QString &text,
+                const QString &tipp)
+{
+    QLabel *control = label(eltern, name, ort, text);
+    QPalette farben = control->palette();
+    farben.setColor(QPalette::WindowText, Qt::blue);
+    control->setPalette(farben);
+    QFont unterstrichen = control->font();
+    unterstrichen.setUnderline(true);
+    control->setFont(unterstrichen);
+    control->setCursor(Qt::ArrowCursor);
+    control->setToolTip(tipp);
+    return control;
+}
+
+void linie(QWidget *eltern, int index, int links, int oben, int rechts, int breite,
+           const QColor &farbe)
+{
+    auto *strich = neu<QFrame>(eltern, "Line1",
+                               QRect(twips(links), twips(oben), twips(rechts - links), breite));
+    strich->setProperty("index", index);
+    strich->setAutoFillBackground(true);
+    QPalette farben = strich->palette();
+    farben.setColor(QPalette::Window, farbe);
+    strich->setPalette(farben);
+}
+
+QString utf8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget *parent, SysInfoPlatform *platform)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      platform(platform)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowIcon(anwendung::symbol());
+    setFixedSize(twips(5730), twips(5355));
+
+    auto *picIcon = label(this, "picIcon", twipsRechteck(240, 240, 540, 540));
+    picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picIcon->setLineWidth(2);
+    picIcon->setAlignment(Qt::AlignCenter);
+    picIcon->setPixmap(anwendung::symbol().pixmap(32, 32));
+    picIcon->setFocusPolicy(Qt::TabFocus);
+    picIcon->setAccessibleName(QStringLiteral("Programmsymbol"));
+
+    lblTitle = label(this, "lblTitle", twipsRechteck(1050, 240, 3885, 480));
+    schwarz(lblTitle);
+    lblVersion = label(this, "lblVersion", twipsRechteck(1050, 780, 3885, 225));
+    lblDescription = label(this, "lblDescription", twipsRechteck(1050, 1125, 4365, 1290));
+    lblDescription->setWordWrap(true);
+    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    schwarz(lblDescription);
+
+    label(this, "Label1", twipsRechteck(1080, 2520, 3975, 255), utf8(herausgeber::name));
+    label(this, "Label2", twipsRechteck(1080, 2760, 3975, 255), utf8(herausgeber::strasse));
+    label(this, "Label3", twipsRechteck(1080, 3000, 3975, 255), utf8(herausgeber::ort));
+    Label4 = verweis(this, "Label4", twipsRechteck(1080, 3360, 3975, 255),
+                     QStringLiteral("Email: ") + utf8(herausgeber::email),
+                     QStringLiteral("Klicken Sie hier, um dem Programmierer eine Email zu "
+                                    "schicken ..."));
+    Label5 = verweis(this, "Label5", twipsRechteck(1080, 3600, 3975, 255),
+                     QStringLiteral("Internet: ") + utf8(herausgeber::webHost),
+                     QStringLiteral("Klicken Sie hier, um auf die Internet-Seite des "
+                                    "Programmierers zu gelangen ..."));
+    label(this, "Label6", twipsRechteck(1080, 3960, 3975, 255), utf8(herausgeber::copyright));
+
+    // Grey over white makes an etched separator.
+    linie(this, 1, 90, 4245, 5654, 1, QColor(128, 128, 128));
+    linie(this, 0, 105, 4260, 5654, 2, Qt::white);
+
+    QLabel *lblDisclaimer = label(this, "lblDisclaimer", twipsRechteck(255, 4425, 3870, 825));
+    lblDisclaimer->setWordWrap(true);
+    schwarz(lblDisclaimer);
+
+    cmdOK = neu<QPushButton>(this, "cmdOK", twipsRechteck(4245, 4425, 1260, 345));
+    cmdOK->setText(QStringLiteral("OK"));
+    cmdOK->setDefault(true);
+    cmdSysInfo = neu<QPushButton>(this, "cmdSysInfo", twipsRechteck(4260, 4875, 1245, 345));
+    cmdSysInfo->setText(QStringLiteral("&Systeminfo..."));
+
+    setTabOrder(cmdOK, picIcon);
+    setTabOrder(picIcon, cmdSysInfo);
+
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+    Label4->installEventFilter(this);
+    Label5->installEventFilter(this);
+
+    Form_Load();
+    schrift::einpassen(this);
+    // The font is fitted for the window; the links keep their underline.
+    for (QLabel *link : {Label4, Label5}) {
+        QFont unterstrichen = font();
+        unterstrichen.setUnderline(true);
+        link->setFont(unterstrichen);
+    }
+
+    const QScreen *bildschirm = parent ? parent->screen() : screen();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                    bildschirm->availableGeometry()));
+    cmdOK->setFocus(Qt::OtherFocusReason);
+}
+
+frmAbout::~frmAbout() = default;
+
+void frmAbout::Form_Load()
+{
+    setWindowTitle(QStringLiteral("Info zu ") + anwendung::titelText());
+    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+                            .arg(anwendung::versionMajor)
+                            .arg(anwendung::versionMinor)
+                            .arg(anwendung::versionRevision));
+    lblTitle->setText(QStringLiteral("Kardolin für Quizsendungen"));
+    lblDescription->setText(QStringLiteral(
+        "Mit diesem Programm können Sie die Anzahl von Ziffern berechen, die in aufeinander "
+        "folgenden Zahlenreihen vorkommen. So wird in einigen Quizsendungen z. B. gefragt, wie "
+        "häufig die Ziffer '1' in den Zahlen '0' bis '100' vorkommt. Die genaue Berechnung ist mit "
+        "diesem Programm sehr einfach möglich."));
+}
+
+QString frmAbout::MailLink() const
+{
+    // The address and the subject are percent-encoded; "@" stays as a mail address needs it.
+    return QStringLiteral("mailto:") +
+           QString::fromLatin1(QUrl::toPercentEncoding(utf8(herausgeber::email), "@")) +
+           QStringLiteral("?Subject=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("Kardolin 1.0")));
+}
+
+QString frmAbout::WebLink() const
+{
+    // A host with letters beyond ASCII goes out in its ASCII (punycode) form.
+    const QByteArray host = QUrl::toAce(utf8(herausgeber::webHost));
+    return QStringLiteral("http://") +
+           QString::fromLatin1(host.isEmpty() ? QUrl::toPercentEncoding(utf8(herausgeber::webHost))
+                                              : host);
+}
+
+bool frmAbout::eventFilter(QObject *object, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (object == Label4)
+            Label4_Click();
+        else if (object == Label5)
+            Label5_Click();
+    }
+    return QDialog::eventFilter(object, event);
+}
+
+void frmAbout::Label4_Click()
+{
+    // A link that cannot be opened does nothing visible.
+    ShellExec(MailLink().toStdString(), 1, "open");
+}
+
+void frmAbout::Label5_Click()
+{
+    ShellExec(WebLink().toStdString(), 3, "open");
+}
+
+void frmAbout::cmdSysInfo_Click()
+{
+    if (!platform) {
+        systemPlatform = sysinfo::CreateSystemPlatform();
+        platform = systemPlatform.get();
+    }
+    if (sysinfo::StartSysInfo(*platform) == sysinfo::Outcome::Unavailable)
+        anwendung::meldung(this, QStringLiteral("Systeminformationen sind momentan nicht verfügbar"));
+}

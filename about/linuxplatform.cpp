@@ -1,0 +1,47 @@
+#include "linuxplatform.h"
+
+#include "sysinfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+std::vector<TableRegistry::Entry> LinuxPlatform::SystemTable()
+{
+    for (const char *tool : {"hardinfo", "kinfocenter", "lshw-gtk"}) {
+        const QString path = QStandardPaths::findExecutable(QLatin1String(tool));
+        if (!path.isEmpty())
+            return {{HKEY_LOCAL_MACHINE_ROOT, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
+                     StringValue(QFile::encodeName(path).toStdString())}};
+    }
+    return {};
+}
+
+LinuxPlatform::LinuxPlatform(std::vector<Entry> entries) : TableRegistry(std::move(entries)) {}
+
+bool LinuxPlatform::StartProgram(const std::string &Path)
+{
+    const QString program = QFile::decodeName(QByteArray::fromStdString(Path));
+    // Only an absolute path names exactly one file; a bare name would be looked up on the PATH.
+    if (!QDir::isAbsolutePath(program) || !QFileInfo(program).isFile())
+        return false;
+    // Started directly, never through a shell, so no character of the path is interpreted.
+    return QProcess::startDetached(program, {});
+}
+
+bool LinuxPlatform::NormalFileExists(const std::string &Path)
+{
+    const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(Path)));
+    return file.isFile() && !file.isHidden();
+}
+
+namespace sysinfo {
+
+std::unique_ptr<SysInfoPlatform> CreateSystemPlatform()
+{
+    return std::make_unique<LinuxPlatform>();
+}
+
+} // namespace sysinfo

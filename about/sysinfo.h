@@ -1,0 +1,29 @@
+#pragma once
+
+#include "sysinfoplatform.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// Finding and starting the system information tool, as the About dialog's "Systeminfo..." does.
+namespace sysinfo {
+
+// Reads the value SubKeyRef of the key KeyName below KeyRoot into KeyVal: a string value as it
+// stands, a DWORD as decimal text, any other type leaves KeyVal unchanged. False, with KeyVal
+// emptied, when the key or value is missing or longer than 1024 bytes. Throws
+// std::runtime_error for a value stored with zero bytes, which has no text to take. The key is
+// closed before it returns, also when it throws.
+bool GetKeyValue(SysInfoPlatform &platform, std::uint32_t KeyRoot, const std::string &KeyName,
+                 const std::string &SubKeyRef, std::string &KeyVal);
+
+enum class Outcome { Started, Unavailable };
+
+// Starts the tool named by the registry, or reports that there is none to start: then the caller
+// shows "Systeminformationen sind momentan nicht verfügbar". Never throws.
+Outcome StartSysInfo(SysInfoPlatform &platform);
+
+// The real system's platform: the Windows registry on Windows, a stand-in elsewhere.
+std::unique_ptr<SysInfoPlatform> CreateSystemPlatform();
+
+} // namespace sysinfo

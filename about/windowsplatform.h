@@ -1,0 +1,17 @@
+#pragma once
+
+#include "sysinfoplatform.h"
+
+// The launcher's platform on Windows: the real registry, CreateProcess and file attributes.
+class WindowsPlatform : public SysInfoPlatform
+{
+public:
+    long OpenKey(std::uint32_t KeyRoot, const std::string &KeyName, std::uint32_t Options,
+                 std::uint32_t Access, KeyHandle &Key) override;
+    long QueryValue(KeyHandle Key, const std::string &ValueName, std::uint32_t &Type,
+                    unsigned char *Data, std::uint32_t &Size) override;
+    long CloseKey(KeyHandle Key) override;
+    bool StartProgram(const std::string &Path) override;
+    bool NormalFileExists(const std::string &Path) override;
+    char FolderSeparator() const override { return '\\'; }
+};

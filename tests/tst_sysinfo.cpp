@@ -1,0 +1,349 @@
+#include "linuxplatform.h"
+#include "sysinfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <set>
+#include <stdexcept>
+
+using Entry = TableRegistry::Entry;
+using Value = TableRegistry::Value;
+
+namespace {
+
+const std::string msinfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+const std::string locationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
+constexpr std::uint32_t hklm = SysInfoPlatform::HKEY_LOCAL_MACHINE_ROOT;
+
+Value bytes(std::uint32_t type, std::string inhalt)
+{
+    return Value{type, std::move(inhalt)};
+}
+
+// A registry table with made-up files: records which keys were opened and which programs were
+// started, so the launcher's decisions can be checked without touching the system.
+class FakePlatform : public TableRegistry
+{
+public:
+    using TableRegistry::TableRegistry;
+
+    long OpenKey(std::uint32_t root, const std::string &name, std::uint32_t options,
+                 std::uint32_t access, KeyHandle &key) override
+    {
+        opened.push_back(name);
+        accessMasks.push_back(access);
+        return TableRegistry::OpenKey(root, name, options, access, key);
+    }
+    bool StartProgram(const std::string &path) override
+    {
+        started.push_back(path);
+        return startable.count(path) == 1;
+    }
+    bool NormalFileExists(const std::string &path) override { return files.count(path) == 1; }
+    char FolderSeparator() const override { return '\\'; }
+
+    std::vector<std::string> opened;
+    std::vector<std::uint32_t> accessMasks;
+    std::vector<std::string> started;
+    std::set<std::string> startable;
+    std::set<std::string> files;
+};
+
+QStringList liste(const std::vector<std::string> &texte)
+{
+    QStringList ergebnis;
+    for (const std::string &text : texte)
+        ergebnis << QString::fromStdString(text);
+    return ergebnis;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TableRegistry::Value)
+Q_DECLARE_METATYPE(std::string)
+
+class tst_SysInfo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void getKeyValue_data();
+    void getKeyValue();
+    void getKeyValueMissing_data();
+    void getKeyValueMissing();
+    void getKeyValueZeroBytes();
+    void startSysInfo_data();
+    void startSysInfo();
+    void normalFileExists_data();
+    void normalFileExists();
+    void startsProgramForReal_data();
+    void startsProgramForReal();
+    void refusesWhatIsNotExactlyAProgramFile_data();
+    void refusesWhatIsNotExactlyAProgramFile();
+    void systemTableFindsTool();
+};
+
+void tst_SysInfo::getKeyValue_data()
+{
+    QTest::addColumn<Value>("wert");
+    QTest::addColumn<bool>("gefunden");
+    QTest::addColumn<QByteArray>("keyVal");
+
+    const std::string lang(1023, 'a');
+    QTest::newRow("string with closing zero") << TableRegistry::StringValue("C:\\Programme\\x.exe")
+                                              << true << QByteArray("C:\\Programme\\x.exe");
+    QTest::newRow("string without closing zero") << bytes(1, "abc") << true << QByteArray("abc");
+    QTest::newRow("string of one zero byte") << bytes(1, std::string(1, '\0')) << true
+                                             << QByteArray("");
+    QTest::newRow("1024 bytes with closing zero") << TableRegistry::StringValue(lang) << true
+                                                  << QByteArray::fromStdString(lang);
+    QTest::newRow("1024 bytes without closing zero")
+        << bytes(1, lang + "b") << true << QByteArray::fromStdString(lang + "b");
+    QTest::newRow("1025 bytes") << TableRegistry::StringValue(lang + "b") << false << QByteArray();
+    QTest::newRow("5000 bytes") << TableRegistry::StringValue(std::string(4999, 'c')) << false
+                                << QByteArray();
+    QTest::newRow("8-bit text") << TableRegistry::StringValue("C:\\Tr\xe4ume") << true
+                                << QByteArray("C:\\Tr\xe4ume");
+    QTest::newRow("DWORD 42") << bytes(4, std::string("\x2a\0\0\0", 4)) << true << QByteArray("42");
+    QTest::newRow("DWORD with high bytes") << bytes(4, std::string("\x04\x03\x02\x01", 4)) << true
+                                           << QByteArray("16909060");
+    QTest::newRow("DWORD all ones") << bytes(4, std::string("\xff\xff\xff\xff", 4)) << true
+                                    << QByteArray("4294967295");
+    QTest::newRow("binary leaves KeyVal") << bytes(3, "\x01\x02") << true << QByteArray("vorher");
+    QTest::newRow("expandable string leaves KeyVal") << bytes(2, std::string("%x%\0", 4)) << true
+                                                      << QByteArray("vorher");
+}
+
+void tst_SysInfo::getKeyValue()
+{
+    QFETCH(Value, wert);
+    QFETCH(bool, gefunden);
+    QFETCH(QByteArray, keyVal);
+
+    FakePlatform platform({{hklm, msinfoKey, "PATH", wert}});
+    std::string gelesen = "vorher";
+    QCOMPARE(sysinfo::GetKeyValue(platform, hklm, msinfoKey, "PATH", gelesen), gefunden);
+    QCOMPARE(QByteArray::fromStdString(gelesen), keyVal);
+    QCOMPARE(platform.OpenKeys(), std::size_t(0));
+    // Reading needs no more than read access, which every user has.
+    QCOMPARE(platform.accessMasks, std::vector<std::uint32_t>{0x20019});
+}
+
+void tst_SysInfo::getKeyValueMissing_data()
+{
+    QTest::addColumn<QString>("schluessel");
+    QTest::addColumn<QString>("wertName");
+    QTest::addColumn<bool>("gefunden");
+    QTest::newRow("missing key") << "SOFTWARE\\Nirgends" << "PATH" << false;
+    QTest::newRow("missing value") << QString::fromStdString(msinfoKey) << "ANDERS" << false;
+    QTest::newRow("key and value in other case") << "software\\microsoft\\shared tools\\msinfo"
+                                                 << "path" << true;
+}
+
+void tst_SysInfo::getKeyValueMissing()
+{
+    QFETCH(QString, schluessel);
+    QFETCH(QString, wertName);
+    QFETCH(bool, gefunden);
+    FakePlatform platform({{hklm, msinfoKey, "PATH", TableRegistry::StringValue("x")}});
+    std::string gelesen = "vorher";
+    QCOMPARE(sysinfo::GetKeyValue(platform, hklm, schluessel.toStdString(), wertName.toStdString(),
+                                  gelesen),
+             gefunden);
+    QCOMPARE(gelesen, std::string(gefunden ? "x" : ""));
+    QCOMPARE(platform.OpenKeys(), std::size_t(0));
+}
+
+void tst_SysInfo::getKeyValueZeroBytes()
+{
+    FakePlatform platform({{hklm, msinfoKey, "PATH", bytes(1, "")}});
+    std::string gelesen;
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             sysinfo::GetKeyValue(platform, hklm, msinfoKey, "PATH", gelesen));
+    QCOMPARE(platform.OpenKeys(), std::size_t(0));
+}
+
+void tst_SysInfo::startSysInfo_data()
+{
+    QTest::addColumn<QList<Entry>>("tabelle");
+    QTest::addColumn<QStringList>("dateien");
+    QTest::addColumn<bool>("gestartet");
+    QTest::addColumn<QStringList>("startversuche");
+    QTest::addColumn<int>("geoeffneteSchluessel");
+
+    const Entry pfad{hklm, msinfoKey, "PATH", TableRegistry::StringValue("C:\\Tools\\msinfo.exe")};
+    const Entry ordner{hklm, locationKey, "MSINFO", TableRegistry::StringValue("C:\\Tools")};
+    const QString imOrdner = "C:\\Tools\\MSINFO32.EXE";
+
+    QTest::newRow("PATH names the tool") << QList<Entry>{pfad, ordner} << QStringList{"C:\\Tools\\msinfo.exe"}
+                                         << true << QStringList{"C:\\Tools\\msinfo.exe"} << 1;
+    QTest::newRow("PATH names a missing program: no second try")
+        << QList<Entry>{pfad, ordner} << QStringList{imOrdner} << false
+        << QStringList{"C:\\Tools\\msinfo.exe"} << 1;
+    QTest::newRow("PATH with zero bytes: no second try")
+        << QList<Entry>{{hklm, msinfoKey, "PATH", bytes(1, "")}, ordner} << QStringList{imOrdner}
+        << false << QStringList{} << 1;
+    QTest::newRow("PATH holds a DWORD") << QList<Entry>{{hklm, msinfoKey, "PATH", bytes(4, "\x07")}}
+                                        << QStringList{} << false << QStringList{"7"} << 1;
+    QTest::newRow("no PATH, folder with MSINFO32.EXE")
+        << QList<Entry>{ordner} << QStringList{imOrdner} << true << QStringList{imOrdner} << 2;
+    QTest::newRow("PATH too long, folder with MSINFO32.EXE")
+        << QList<Entry>{{hklm, msinfoKey, "PATH", TableRegistry::StringValue(std::string(2000, 'p'))},
+                        ordner}
+        << QStringList{imOrdner} << true << QStringList{imOrdner} << 2;
+    QTest::newRow("folder without MSINFO32.EXE") << QList<Entry>{ordner} << QStringList{} << false
+                                                 << QStringList{} << 2;
+    QTest::newRow("MSINFO32.EXE does not start")
+        << QList<Entry>{ordner} << QStringList{"listed only as a file"} << false
+        << QStringList{} << 2;
+    QTest::newRow("folder entry of zero bytes")
+        << QList<Entry>{{hklm, locationKey, "MSINFO", bytes(1, "")}} << QStringList{imOrdner}
+        << false << QStringList{} << 2;
+    QTest::newRow("neither entry") << QList<Entry>{} << QStringList{} << false << QStringList{} << 2;
+}
+
+void tst_SysInfo::startSysInfo()
+{
+    QFETCH(QList<Entry>, tabelle);
+    QFETCH(QStringList, dateien);
+    QFETCH(bool, gestartet);
+    QFETCH(QStringList, startversuche);
+    QFETCH(int, geoeffneteSchluessel);
+
+    FakePlatform platform(std::vector<Entry>(tabelle.cbegin(), tabelle.cend()));
+    // Files listed here exist and start.
+    for (const QString &datei : dateien) {
+        platform.files.insert(datei.toStdString());
+        platform.startable.insert(datei.toStdString());
+    }
+    const auto ergebnis = sysinfo::StartSysInfo(platform);
+    QCOMPARE(ergebnis == sysinfo::Outcome::Started, gestartet);
+    QCOMPARE(liste(platform.started), startversuche);
+    QCOMPARE(int(platform.opened.size()), geoeffneteSchluessel);
+    QCOMPARE(platform.OpenKeys(), std::size_t(0));
+}
+
+void tst_SysInfo::normalFileExists_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("normal");
+    QTest::newRow("file") << "MSINFO32.EXE" << true;
+    QTest::newRow("folder") << "ordner" << false;
+    QTest::newRow("hidden file") << ".versteckt" << false;
+    QTest::newRow("missing") << "fehlt" << false;
+    QTest::newRow("folder named like the tool") << "ordner/MSINFO32.EXE" << false;
+}
+
+void tst_SysInfo::normalFileExists()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, normal);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("ordner/MSINFO32.EXE")));
+    for (const char *datei : {"MSINFO32.EXE", ".versteckt"}) {
+        QFile f(dir.filePath(QLatin1String(datei)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    LinuxPlatform platform(std::vector<Entry>{});
+    QCOMPARE(platform.NormalFileExists(QFile::encodeName(dir.filePath(name)).toStdString()), normal);
+}
+
+namespace {
+
+// Writes an executable script that leaves a marker file beside itself when it runs.
+QString markerScript(const QString &ordner, const QString &name)
+{
+    QDir().mkpath(ordner);
+    const QString pfad = ordner + QLatin1Char('/') + name;
+    QFile skript(pfad);
+    if (!skript.open(QIODevice::WriteOnly))
+        return {};
+    skript.write("#!/bin/sh\ntouch \"$(dirname \"$0\")/gelaufen\"\n");
+    skript.close();
+    skript.setPermissions(skript.permissions() | QFileDevice::ExeOwner);
+    return pfad;
+}
+
+} // namespace
+
+void tst_SysInfo::startsProgramForReal_data()
+{
+    QTest::addColumn<QString>("ordner");
+    QTest::addColumn<bool>("ueberOrdner");
+    QTest::newRow("PATH value") << "tools" << false;
+    QTest::newRow("folder entry") << "tools" << true;
+    QTest::newRow("path with spaces and shell characters") << "a b;$(touch boese)'\"&|" << false;
+}
+
+void tst_SysInfo::startsProgramForReal()
+{
+    QFETCH(QString, ordner);
+    QFETCH(bool, ueberOrdner);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString toolOrdner = dir.filePath(ordner);
+    const QString programm = markerScript(toolOrdner, ueberOrdner ? "MSINFO32.EXE" : "sysinfo");
+    QVERIFY(!programm.isEmpty());
+
+    const Entry eintrag = ueberOrdner
+        ? Entry{hklm, locationKey, "MSINFO", TableRegistry::StringValue(QFile::encodeName(toolOrdner).toStdString())}
+        : Entry{hklm, msinfoKey, "PATH", TableRegistry::StringValue(QFile::encodeName(programm).toStdString())};
+    LinuxPlatform platform({eintrag});
+    QCOMPARE(sysinfo::StartSysInfo(platform), sysinfo::Outcome::Started);
+    QTRY_VERIFY(QFile::exists(toolOrdner + QStringLiteral("/gelaufen")));
+    // Nothing of the path was run by a shell.
+    QVERIFY(!QFile::exists(QStringLiteral("boese")));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("boese"))));
+}
+
+void tst_SysInfo::refusesWhatIsNotExactlyAProgramFile_data()
+{
+    QTest::addColumn<QString>("wert");
+    QTest::newRow("bare name looked up nowhere") << "sh";
+    QTest::newRow("relative path") << "./tools/sysinfo";
+    QTest::newRow("folder") << "@dir";
+    QTest::newRow("file that is not executable") << "@dir/nicht-ausfuehrbar";
+    QTest::newRow("missing file") << "@dir/fehlt";
+    QTest::newRow("empty") << "";
+}
+
+void tst_SysInfo::refusesWhatIsNotExactlyAProgramFile()
+{
+    QFETCH(QString, wert);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile datei(dir.filePath(QStringLiteral("nicht-ausfuehrbar")));
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write("#!/bin/sh\ntouch \"$(dirname \"$0\")/gelaufen\"\n");
+    datei.close();
+    wert.replace(QStringLiteral("@dir"), dir.path());
+
+    LinuxPlatform platform({{hklm, msinfoKey, "PATH", TableRegistry::StringValue(wert.toStdString())}});
+    QCOMPARE(sysinfo::StartSysInfo(platform), sysinfo::Outcome::Unavailable);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("gelaufen"))));
+}
+
+void tst_SysInfo::systemTableFindsTool()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray altPath = qgetenv("PATH");
+    const QString tool = markerScript(dir.path(), QStringLiteral("kinfocenter"));
+    qputenv("PATH", QFile::encodeName(dir.path()));
+    const auto tabelle = LinuxPlatform::SystemTable();
+    qputenv("PATH", QByteArray());
+    const auto leer = LinuxPlatform::SystemTable();
+    qputenv("PATH", altPath);
+
+    QCOMPARE(tabelle.size(), std::size_t(1));
+    QCOMPARE(tabelle[0].keyName, msinfoKey);
+    QCOMPARE(tabelle[0].valueName, std::string("PATH"));
+    QCOMPARE(tabelle[0].value.bytes, QFile::encodeName(tool).toStdString() + '\0');
+    QVERIFY(leer.empty());
+}
+
+QTEST_GUILESS_MAIN(tst_SysInfo)
+#include "tst_sysinfo.moc"
