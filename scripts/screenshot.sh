@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Starts Kardolin under a virtual X server and saves a PNG of its main window.
-# Usage: scripts/screenshot.sh [output.png] [build-dir]
+# Starts Kardolin under a virtual X server and saves PNGs of its main window and of its About
+# dialog (opened by clicking "Hilfe").
+# Usage: scripts/screenshot.sh [folder] [build-dir]
+# Needs: apt-get install xvfb x11-utils xdotool imagemagick
 set -euo pipefail
-out=${1:-docs/hauptfenster.png}
+out=${1:-docs}
 build=${2:-build}
 program="$build/app/Kardolin"
 [ -x "$program" ] || { echo "screenshot: $program not built; run the README's start command first" >&2; exit 1; }
-for tool in Xvfb xwininfo import; do
-  command -v "$tool" >/dev/null || { echo "screenshot: $tool missing (apt-get install xvfb x11-utils imagemagick)" >&2; exit 1; }
+for tool in Xvfb xwininfo xdotool import; do
+  command -v "$tool" >/dev/null || { echo "screenshot: $tool missing (apt-get install xvfb x11-utils xdotool imagemagick)" >&2; exit 1; }
 done
 
 display=:$((90 + RANDOM % 100))
@@ -18,16 +20,29 @@ trap 'kill $app $xvfb 2>/dev/null || true' EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
-"$program" &
+window_id() {
+  local id=
+  for _ in $(seq 100); do
+    id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1\"" | awk '{print $1}' | head -n 1 || true)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] || { echo "screenshot: window \"$1\" did not appear" >&2; exit 1; }
+  echo "$id"
+}
+
+"$program" 2>/dev/null &
 app=$!
-title='Häufigkeit von Ziffern berechen'
-for _ in $(seq 100); do
-  id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$title\"" | awk '{print $1}' | head -n 1 || true)
-  [ -n "$id" ] && break
-  sleep 0.1
-done
-[ -n "${id:-}" ] || { echo "screenshot: the window did not appear" >&2; exit 1; }
+mkdir -p "$out"
+main=$(window_id 'Häufigkeit von Ziffern berechen')
 sleep 1 # let the first paint finish
-mkdir -p "$(dirname "$out")"
-import -window "$id" "$out"
-echo "screenshot: saved $out"
+import -window "$main" "$out/hauptfenster.png"
+echo "screenshot: saved $out/hauptfenster.png"
+
+# "Hilfe" sits at 224,280 with a size of 105 x 33 in the window.
+eval "$(xwininfo -id "$main" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}')"
+xdotool mousemove $((x + 276)) $((y + 296)) click 1
+about=$(window_id 'Info zu Kardolin')
+sleep 1
+import -window "$about" "$out/info.png"
+echo "screenshot: saved $out/info.png"

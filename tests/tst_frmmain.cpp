@@ -1,4 +1,5 @@
 #include "fensterpruefung.h"
+#include "textpruefung.h"
 #include "fortschrittsbalken.h"
 #include "frmmain.h"
 #include "listenanzeige.h"
@@ -208,23 +209,8 @@ void tst_frmMain::textePassen()
         QVERIFY2(label5->fontMetrics().horizontalAdvance(ergebnisText) <= label5->width(),
                  qPrintable(ergebnisText));
     }
-    for (QLabel *l : fenster->findChildren<QLabel *>())
-        QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(),
-                 qPrintable(l->objectName()));
-    for (QPushButton *b : fenster->findChildren<QPushButton *>())
-        QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + 8 <= b->width(),
-                 qPrintable(b->objectName()));
-    for (QRadioButton *r : fenster->findChildren<QRadioButton *>()) {
-        const int knopf = r->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, r);
-        QVERIFY2(knopf + r->fontMetrics().horizontalAdvance(r->text()) + 4 <= r->width(),
-                 qPrintable(r->objectName()));
-    }
-    for (QGroupBox *g : fenster->findChildren<QGroupBox *>())
-        QVERIFY2(g->fontMetrics().horizontalAdvance(g->title()) < g->width(),
-                 qPrintable(g->objectName()));
-    for (QLineEdit *e : fenster->findChildren<QLineEdit *>())
-        QVERIFY2(e->fontMetrics().horizontalAdvance(QString(e->maxLength(), u'9')) < e->width(),
-                 qPrintable(e->objectName()));
+    pruefeTextePassen(fenster.get());
+    QVERIFY(!QTest::currentTestFailed());
 }
 
 void tst_frmMain::tabReihenfolge()

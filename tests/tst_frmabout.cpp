@@ -1,0 +1,311 @@
+#include "fensterpruefung.h"
+#include "frmabout.h"
+#include "frmmain.h"
+#include "tableregistry.h"
+#include "textpruefung.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Stands in for the launcher's operating system: an empty registry and no files, so the tool is
+// never found.
+class NoSysInfo : public TableRegistry
+{
+public:
+    NoSysInfo() : TableRegistry({}) {}
+    bool StartProgram(const std::string &) override { return false; }
+    bool NormalFileExists(const std::string &) override { return false; }
+    char FolderSeparator() const override { return '\\'; }
+};
+
+} // namespace
+
+// Receives the links that the dialog hands to the desktop, so that nothing real is opened.
+class LinkEmpfaenger : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> links;
+public slots:
+    void oeffnen(const QUrl &link) { links << link; }
+};
+
+class tst_frmAbout : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void texte();
+    void controls_data();
+    void controls();
+    void textePassen();
+    void fokusUndReihenfolge();
+    void schliessen_data();
+    void schliessen();
+    void enterAufSysteminfo();
+    void systeminfoMeldung();
+    void links();
+    void hilfeZeigtModal();
+
+private:
+    template <typename T = QWidget>
+    T *control(const char *name) const
+    {
+        auto *gefunden = dialog->findChild<T *>(QLatin1String(name));
+        if (!gefunden)
+            qFatal("control %s missing", name);
+        return gefunden;
+    }
+    QString text(const char *name) const { return control<QLabel>(name)->text(); }
+
+    NoSysInfo platform;
+    LinkEmpfaenger empfaenger;
+    std::unique_ptr<frmAbout> dialog;
+    std::unique_ptr<ModalWaechter> waechter;
+};
+
+void tst_frmAbout::initTestCase()
+{
+    for (const char *schema : {"mailto", "http", "https"})
+        QDesktopServices::setUrlHandler(QLatin1String(schema), &empfaenger, "oeffnen");
+}
+
+void tst_frmAbout::cleanupTestCase()
+{
+    for (const char *schema : {"mailto", "http", "https"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(schema));
+}
+
+void tst_frmAbout::init()
+{
+    waechter = std::make_unique<ModalWaechter>();
+    dialog = std::make_unique<frmAbout>(nullptr, &platform);
+    dialog->show();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+}
+
+void tst_frmAbout::cleanup()
+{
+    dialog.reset();
+    QVERIFY2(waechter->unerwartete.isEmpty(), qPrintable(waechter->unerwartete.join(", ")));
+    QVERIFY(!waechter->wartetNoch());
+    waechter.reset();
+    const auto fenster = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(fenster.cbegin(), fenster.cend(), [](QWidget *w) { return w->isVisible(); }));
+}
+
+void tst_frmAbout::texte()
+{
+    QCOMPARE(dialog->objectName(), QStringLiteral("frmAbout"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Info zu Kardolin"));
+    QCOMPARE(text("lblVersion"), QStringLiteral("Version 1.0.0"));
+    QCOMPARE(text("lblTitle"), QStringLiteral("Kardolin für Quizsendungen"));
+    QCOMPARE(text("lblDescription"),
+             QStringLiteral("Mit diesem Programm können Sie die Anzahl von Ziffern berechen, die in "
+                            "aufeinander folgenden Zahlenreihen vorkommen. So wird in einigen "
+                            "Quizsendungen z. B. gefragt, wie häufig die Ziffer '1' in den Zahlen "
+                            "'0' bis '100' vorkommt. Die genaue Berechnung ist mit diesem Programm "
+                            "sehr einfach möglich."));
+    QVERIFY(control<QLabel>("lblDescription")->wordWrap());
+    QCOMPARE(text("lblDisclaimer"), QString());
+    QVERIFY(text("Label4").startsWith(QStringLiteral("Email: ")));
+    QVERIFY(text("Label5").startsWith(QStringLiteral("Internet: ")));
+    QCOMPARE(control<QPushButton>("cmdOK")->text(), QStringLiteral("OK"));
+    QCOMPARE(control<QPushButton>("cmdSysInfo")->text(), QStringLiteral("&Systeminfo..."));
+    QVERIFY(control<QPushButton>("cmdOK")->isDefault());
+    QCOMPARE(dialog->size(), QSize(382, 357));
+    QVERIFY(!(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(!dialog->windowIcon().isNull());
+    QVERIFY(!control<QLabel>("picIcon")->pixmap().isNull());
+    QCOMPARE(control<QLabel>("picIcon")->pixmap().size(), QSize(32, 32));
+
+    for (const char *link : {"Label4", "Label5"}) {
+        const QLabel *l = control<QLabel>(link);
+        QVERIFY(l->font().underline());
+        QCOMPARE(l->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QCOMPARE(l->cursor().shape(), Qt::ArrowCursor);
+    }
+    QCOMPARE(control<QLabel>("Label4")->toolTip(),
+             QStringLiteral("Klicken Sie hier, um dem Programmierer eine Email zu schicken ..."));
+    QCOMPARE(control<QLabel>("Label5")->toolTip(),
+             QStringLiteral("Klicken Sie hier, um auf die Internet-Seite des Programmierers zu "
+                            "gelangen ..."));
+}
+
+void tst_frmAbout::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("ort");
+    // Places in pixels: the layout's twips divided by 15.
+    QTest::newRow("picIcon") << "picIcon" << QRect(16, 16, 36, 36);
+    QTest::newRow("lblTitle") << "lblTitle" << QRect(70, 16, 259, 32);
+    QTest::newRow("lblVersion") << "lblVersion" << QRect(70, 52, 259, 15);
+    QTest::newRow("lblDescription") << "lblDescription" << QRect(70, 75, 291, 86);
+    QTest::newRow("Label1") << "Label1" << QRect(72, 168, 265, 17);
+    QTest::newRow("Label2") << "Label2" << QRect(72, 184, 265, 17);
+    QTest::newRow("Label3") << "Label3" << QRect(72, 200, 265, 17);
+    QTest::newRow("Label4") << "Label4" << QRect(72, 224, 265, 17);
+    QTest::newRow("Label5") << "Label5" << QRect(72, 240, 265, 17);
+    QTest::newRow("Label6") << "Label6" << QRect(72, 264, 265, 17);
+    QTest::newRow("lblDisclaimer") << "lblDisclaimer" << QRect(17, 295, 258, 55);
+    QTest::newRow("cmdOK") << "cmdOK" << QRect(283, 295, 84, 23);
+    QTest::newRow("cmdSysInfo") << "cmdSysInfo" << QRect(284, 325, 83, 23);
+}
+
+void tst_frmAbout::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, ort);
+    QCOMPARE(control(qPrintable(name))->geometry(), ort);
+}
+
+void tst_frmAbout::textePassen()
+{
+    pruefeTextePassen(dialog.get());
+    QVERIFY(!QTest::currentTestFailed());
+}
+
+void tst_frmAbout::fokusUndReihenfolge()
+{
+    QCOMPARE(QApplication::focusWidget(), control("cmdOK"));
+    QStringList reihe;
+    for (int k = 0; k < 4; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reihe << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reihe, (QStringList{"picIcon", "cmdSysInfo", "cmdOK", "picIcon"}));
+}
+
+void tst_frmAbout::schliessen_data()
+{
+    QTest::addColumn<QString>("fokus");
+    QTest::addColumn<int>("taste");
+    QTest::newRow("Escape") << "cmdOK" << int(Qt::Key_Escape);
+    QTest::newRow("Escape on Systeminfo") << "cmdSysInfo" << int(Qt::Key_Escape);
+    QTest::newRow("Enter on OK") << "cmdOK" << int(Qt::Key_Return);
+    QTest::newRow("Enter on the icon") << "picIcon" << int(Qt::Key_Return);
+    QTest::newRow("Space on OK") << "cmdOK" << int(Qt::Key_Space);
+    QTest::newRow("click on OK") << "cmdOK" << -1;
+    QTest::newRow("title bar") << "" << 0;
+}
+
+void tst_frmAbout::schliessen()
+{
+    QFETCH(QString, fokus);
+    QFETCH(int, taste);
+    if (taste == 0) {
+        QVERIFY(dialog->close());
+    } else if (taste < 0) {
+        QTest::mouseClick(control("cmdOK"), Qt::LeftButton);
+    } else {
+        QWidget *ziel = control(qPrintable(fokus));
+        ziel->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ziel, Qt::Key(taste));
+    }
+    QVERIFY(!dialog->isVisible());
+}
+
+void tst_frmAbout::enterAufSysteminfo()
+{
+    QWidget *knopf = control("cmdSysInfo");
+    knopf->setFocus(Qt::TabFocusReason);
+    QString meldung;
+    waechter->erwarten([&](QWidget *modal) { meldung = qobject_cast<QMessageBox *>(modal)->text(); });
+    QTest::keyClick(knopf, Qt::Key_Return);
+    QCOMPARE(meldung, QStringLiteral("Systeminformationen sind momentan nicht verfügbar"));
+    QVERIFY(dialog->isVisible());
+}
+
+void tst_frmAbout::systeminfoMeldung()
+{
+    QMessageBox *box = nullptr;
+    QString text, titel;
+    QMessageBox::Icon symbol = QMessageBox::Warning;
+    int knoepfe = 0;
+    waechter->erwarten([&](QWidget *modal) {
+        box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        text = box->text();
+        titel = box->windowTitle();
+        symbol = box->icon();
+        knoepfe = box->buttons().size();
+        QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    });
+    QTest::mouseClick(control("cmdSysInfo"), Qt::LeftButton);
+    QCOMPARE(waechter->behandelte, 1);
+    QCOMPARE(text, QStringLiteral("Systeminformationen sind momentan nicht verfügbar"));
+    QCOMPARE(titel, QStringLiteral("Kardolin"));
+    QCOMPARE(symbol, QMessageBox::NoIcon);
+    QCOMPARE(knoepfe, 1);
+    QVERIFY(dialog->isVisible());
+
+    // Alt+S presses the button too.
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    waechter->erwarten([](QWidget *) {});
+    QTest::keyClick(dialog.get(), Qt::Key_S, Qt::AltModifier);
+    // A mnemonic animates the click, which lands a moment later.
+    QTRY_COMPARE(waechter->behandelte, 2);
+}
+
+void tst_frmAbout::links()
+{
+    empfaenger.links.clear();
+    QTest::mouseClick(control("Label4"), Qt::LeftButton);
+    QTest::mouseClick(control("Label5"), Qt::LeftButton);
+    QTest::mouseClick(control("Label6"), Qt::LeftButton);
+    QCOMPARE(empfaenger.links.size(), 2);
+    const QUrl mail = empfaenger.links.at(0);
+    QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
+    QCOMPARE(mail.path(), text("Label4").mid(7));
+    QCOMPARE(mail.query(QUrl::FullyDecoded), QStringLiteral("Subject=Kardolin 1.0"));
+    QCOMPARE(dialog->MailLink(), QStringLiteral("mailto:") + text("Label4").mid(7) +
+                                     QStringLiteral("?Subject=Kardolin%201.0"));
+    const QUrl web = empfaenger.links.at(1);
+    QCOMPARE(web.scheme(), QStringLiteral("http"));
+    QCOMPARE(web.host(), text("Label5").mid(10));
+    QVERIFY(dialog->isVisible());
+}
+
+void tst_frmAbout::hilfeZeigtModal()
+{
+    dialog.reset();
+    frmMain hauptfenster;
+    hauptfenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hauptfenster));
+
+    // Two showings, each freshly loaded with the same texts.
+    for (int zeigen = 1; zeigen <= 2; ++zeigen) {
+        QString titel, version, fokus;
+        bool modal = false;
+        waechter->erwarten([&](QWidget *gezeigt) {
+            QCOMPARE(gezeigt->objectName(), QStringLiteral("frmAbout"));
+            modal = gezeigt->isModal() && QApplication::activeModalWidget() == gezeigt;
+            titel = gezeigt->windowTitle();
+            version = gezeigt->findChild<QLabel *>(QStringLiteral("lblVersion"))->text();
+            fokus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        });
+        QTest::mouseClick(hauptfenster.findChild<QWidget *>(QStringLiteral("cmdHilfe")),
+                          Qt::LeftButton);
+        QCOMPARE(waechter->behandelte, zeigen);
+        QVERIFY(modal);
+        QCOMPARE(titel, QStringLiteral("Info zu Kardolin"));
+        QCOMPARE(version, QStringLiteral("Version 1.0.0"));
+        QCOMPARE(fokus, QStringLiteral("cmdOK"));
+    }
+    // Closing took the dialog away rather than hiding it.
+    QVERIFY(hauptfenster.findChildren<frmAbout *>().isEmpty());
+}
+
+QTEST_MAIN(tst_frmAbout)
+#include "tst_frmabout.moc"
