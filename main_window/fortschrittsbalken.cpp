@@ -3,15 +3,9 @@
 #include <QStyleOptionProgressBar>
 #include <QStylePainter>
 
-namespace {
-// The style draws from an integer range; this one is finer than any bar is wide.
-constexpr int schritte = 10000;
-} // namespace
-
 FortschrittsBalken::FortschrittsBalken(QWidget *parent) : QProgressBar(parent)
 {
     setTextVisible(false);
-    setRange(0, schritte);
 }
 
 void FortschrittsBalken::setzeMax(float wert)
@@ -51,7 +45,7 @@ void FortschrittsBalken::anzeigeNachziehen()
     if (pixel == gezeichnetePixel)
         return;
     gezeichnetePixel = pixel;
-    update();
+    bildtakt.anfordern();
 }
 
 void FortschrittsBalken::resizeEvent(QResizeEvent *event)
@@ -62,11 +56,14 @@ void FortschrittsBalken::resizeEvent(QResizeEvent *event)
 
 void FortschrittsBalken::paintEvent(QPaintEvent *)
 {
+    bildtakt.gezeichnet();
     QStyleOptionProgressBar option;
     initStyleOption(&option);
+    // The style is handed whole pixels of the bar's width: what it draws is then a function of
+    // exactly the figure that decides whether to repaint, so the screen is never a step behind.
     option.minimum = 0;
-    option.maximum = schritte;
-    option.progress = qRound(anteil() * schritte);
+    option.maximum = qMax(1, width());
+    option.progress = gefuelltePixel();
     option.textVisible = false;
     QStylePainter maler(this);
     maler.drawControl(QStyle::CE_ProgressBar, option);

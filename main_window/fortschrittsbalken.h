@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bildtakt.h"
+
 #include <QProgressBar>
 
 // A progress bar whose Max, Min and Value are single-precision floats, as the counting runs store
@@ -7,7 +9,7 @@
 //
 // The runs set Value for every number, up to 100,000 times a second. QProgressBar repaints at
 // once on many of those, so this bar keeps its own values, asks for a repaint only when the filled
-// part changes by a pixel, and lets Qt paint it with the next event processing.
+// part changes by a pixel, and then at most once per screen refresh.
 class FortschrittsBalken : public QProgressBar
 {
     Q_OBJECT
@@ -34,4 +36,5 @@ private:
     float minW = 0.0f;
     float wertW = 0.0f;
     int gezeichnetePixel = -1;
+    Bildtakt bildtakt{this};
 };

@@ -3,32 +3,12 @@
 #include <QPainter>
 #include <QTextLayout>
 
-namespace {
-// About one frame of a 60 Hz screen: faster repaints would only be thrown away.
-constexpr int taktMs = 16;
-} // namespace
-
-ListenAnzeige::ListenAnzeige(QWidget *parent) : QFrame(parent)
-{
-    zeichenTakt.setSingleShot(true);
-    connect(&zeichenTakt, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-}
+ListenAnzeige::ListenAnzeige(QWidget *parent) : QFrame(parent) {}
 
 void ListenAnzeige::setText(const QString &text)
 {
     inhalt = text;
-    neuZeichnenAnfordern();
-}
-
-void ListenAnzeige::neuZeichnenAnfordern()
-{
-    if (zeichenTakt.isActive())
-        return;
-    const qint64 vergangen = seitZeichnen.isValid() ? seitZeichnen.elapsed() : taktMs;
-    if (vergangen >= taktMs)
-        update();
-    else
-        zeichenTakt.start(int(taktMs - vergangen));
+    bildtakt.anfordern();
 }
 
 QSize ListenAnzeige::sizeHint() const
@@ -40,7 +20,7 @@ QSize ListenAnzeige::sizeHint() const
 void ListenAnzeige::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
-    seitZeichnen.start();
+    bildtakt.gezeichnet();
 
     QPainter maler(this);
     maler.setPen(palette().color(foregroundRole()));

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include "bildtakt.h"
+
 #include <QFrame>
 #include <QString>
-#include <QTimer>
 
 // A label for long texts that change often: the list of counted numbers.
 //
@@ -26,9 +26,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void neuZeichnenAnfordern();
-
     QString inhalt;
-    QTimer zeichenTakt;
-    QElapsedTimer seitZeichnen;
+    Bildtakt bildtakt{this};
 };

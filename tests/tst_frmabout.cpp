@@ -293,7 +293,8 @@ void tst_frmAbout::hilfeZeigtModal()
             modal = gezeigt->isModal() && QApplication::activeModalWidget() == gezeigt;
             titel = gezeigt->windowTitle();
             version = gezeigt->findChild<QLabel *>(QStringLiteral("lblVersion"))->text();
-            fokus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            // The dialog's own focus child: the window may not be activated yet.
+            fokus = gezeigt->focusWidget() ? gezeigt->focusWidget()->objectName() : QString();
         });
         QTest::mouseClick(hauptfenster.findChild<QWidget *>(QStringLiteral("cmdHilfe")),
                           Qt::LeftButton);

@@ -372,6 +372,17 @@ void tst_frmMain::abbruch()
     QVERIFY(gesehen >= 0 || beiWert < 0);
     QCOMPARE(balken->wert(), beiWert < 0 ? 0.0f : gesehen);
     QVERIFY(balken->wert() < balken->maxWert());
+
+    // The list label keeps what it showed: in the slow run the head of the list so far.
+    QString bisher;
+    for (int n = 0; n <= int(balken->wert()); ++n)
+        if (const int anzahl = int(QString::number(n).count(u'1')))
+            bisher.prepend(QStringLiteral("Zahl: %1 Zi.: %2\r\n").arg(n).arg(anzahl));
+    const QString label6 = control<ListenAnzeige>("Label6")->text();
+    if (option == QLatin1String("Option1"))
+        QCOMPARE(label6, bisher.left(300));
+    else
+        QVERIFY(label6.contains(QStringLiteral("schnellen Berechnung")));
 }
 
 void tst_frmMain::schliessenWaehrendLauf()
