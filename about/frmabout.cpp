@@ -4,6 +4,7 @@
 #include "herausgeber.h"
 #include "schrift.h"
 #include "shellexec.h"
+#include "steuerelement.h"
 #include "sysinfo.h"
 #include "twips.h"
 
@@ -15,20 +16,12 @@
 #include <QStyle>
 #include <QUrl>
 
-namespace {
-
-template <typename T>
-T *neu(QWidget *eltern, const char *name, const QRect &ort)
+namespace
 {
-    auto *control = new T(eltern);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(ort);
-    return control;
-}
 
 QLabel *label(QWidget *eltern, const char *name, const QRect &ort, const QString &text = {})
 {
-    auto *control = neu<QLabel>(eltern, name, ort);
+    auto *control = steuerelement<QLabel>(eltern, name, ort);
     control->setText(text);
     control->setTextFormat(Qt::PlainText);
     return control;
@@ -59,8 +52,8 @@ QLabel *verweis(QWidget *eltern, const char *name, const QRect &ort, const QStri
 void linie(QWidget *eltern, int index, int links, int oben, int rechts, int breite,
            const QColor &farbe)
 {
-    auto *strich = neu<QFrame>(eltern, "Line1",
-                               QRect(twips(links), twips(oben), twips(rechts - links), breite));
+    auto *strich = steuerelement<QFrame>(
+        eltern, "Line1", QRect(twips(links), twips(oben), twips(rechts - links), breite));
     strich->setProperty("index", index);
     strich->setAutoFillBackground(true);
     QPalette farben = strich->palette();
@@ -121,10 +114,11 @@ frmAbout::frmAbout(QWidget *parent, SysInfoPlatform *platform)
     lblDisclaimer->setWordWrap(true);
     schwarz(lblDisclaimer);
 
-    cmdOK = neu<QPushButton>(this, "cmdOK", twipsRechteck(4245, 4425, 1260, 345));
+    cmdOK = steuerelement<QPushButton>(this, "cmdOK", twipsRechteck(4245, 4425, 1260, 345));
     cmdOK->setText(QStringLiteral("OK"));
     cmdOK->setDefault(true);
-    cmdSysInfo = neu<QPushButton>(this, "cmdSysInfo", twipsRechteck(4260, 4875, 1245, 345));
+    cmdSysInfo =
+        steuerelement<QPushButton>(this, "cmdSysInfo", twipsRechteck(4260, 4875, 1245, 345));
     cmdSysInfo->setText(QStringLiteral("&Systeminfo..."));
 
     setTabOrder(cmdOK, picIcon);
@@ -215,5 +209,6 @@ void frmAbout::cmdSysInfo_Click()
         platform = systemPlatform.get();
     }
     if (sysinfo::StartSysInfo(*platform) == sysinfo::Outcome::Unavailable)
-        anwendung::meldung(this, QStringLiteral("Systeminformationen sind momentan nicht verfügbar"));
+        anwendung::meldung(this,
+                           QStringLiteral("Systeminformationen sind momentan nicht verfügbar"));
 }

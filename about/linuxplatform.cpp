@@ -37,7 +37,8 @@ bool LinuxPlatform::NormalFileExists(const std::string &Path)
     return file.isFile() && !file.isHidden();
 }
 
-namespace sysinfo {
+namespace sysinfo
+{
 
 std::unique_ptr<SysInfoPlatform> CreateSystemPlatform()
 {

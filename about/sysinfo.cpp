@@ -3,9 +3,11 @@
 #include <array>
 #include <stdexcept>
 
-namespace sysinfo {
+namespace sysinfo
+{
 
-namespace {
+namespace
+{
 
 constexpr std::uint32_t bufferSize = 1024;
 // KEY_READ. Asking for more, as writing would, fails under HKEY_LOCAL_MACHINE for every user

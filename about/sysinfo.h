@@ -7,7 +7,8 @@
 #include <string>
 
 // Finding and starting the system information tool, as the About dialog's "Systeminfo..." does.
-namespace sysinfo {
+namespace sysinfo
+{
 
 // Reads the value SubKeyRef of the key KeyName below KeyRoot into KeyVal: a string value as it
 // stands, a DWORD as decimal text, any other type leaves KeyVal unchanged. False, with KeyVal

@@ -4,13 +4,13 @@
 #include <cctype>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 std::string Folded(std::string name)
 {
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) {
-        return c < 128 ? char(std::tolower(c)) : char(c);
-    });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return c < 128 ? char(std::tolower(c)) : char(c); });
     return name;
 }
 

@@ -4,7 +4,8 @@
 
 #include <windows.h>
 
-namespace {
+namespace
+{
 
 HKEY ToHkey(SysInfoPlatform::KeyHandle key)
 {
@@ -28,12 +29,13 @@ long WindowsPlatform::OpenKey(std::uint32_t KeyRoot, const std::string &KeyName,
     return result;
 }
 
-long WindowsPlatform::QueryValue(KeyHandle Key, const std::string &ValueName,
-                                 std::uint32_t &Type, unsigned char *Data, std::uint32_t &Size)
+long WindowsPlatform::QueryValue(KeyHandle Key, const std::string &ValueName, std::uint32_t &Type,
+                                 unsigned char *Data, std::uint32_t &Size)
 {
     DWORD type = 0;
     DWORD size = Size;
-    const LONG result = RegQueryValueExA(ToHkey(Key), ValueName.c_str(), nullptr, &type, Data, &size);
+    const LONG result =
+        RegQueryValueExA(ToHkey(Key), ValueName.c_str(), nullptr, &type, Data, &size);
     Type = type;
     Size = size;
     return result;
@@ -67,11 +69,12 @@ bool WindowsPlatform::NormalFileExists(const std::string &Path)
     const DWORD attributes = GetFileAttributesA(Path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return false;
-    return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN |
-                          FILE_ATTRIBUTE_SYSTEM)) == 0;
+    return (attributes &
+            (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
 }
 
-namespace sysinfo {
+namespace sysinfo
+{
 
 std::unique_ptr<SysInfoPlatform> CreateSystemPlatform()
 {

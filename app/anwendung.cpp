@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <QPixmap>
 
-namespace anwendung {
+namespace anwendung
+{
 
 QString titelText()
 {
@@ -18,7 +19,8 @@ void meldung(QWidget *eltern, const QString &text)
     box.exec();
 }
 
-namespace {
+namespace
+{
 
 // Drawn rather than shipped as a file so the icon needs no resource and stays crisp at both sizes.
 QPixmap kachel(int groesse)

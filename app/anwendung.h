@@ -7,7 +7,8 @@
 
 class QWidget;
 
-namespace anwendung {
+namespace anwendung
+{
 
 // The application title as shown in captions and message boxes.
 QString titelText();

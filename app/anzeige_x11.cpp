@@ -11,6 +11,7 @@ bool anzeigeVorhanden()
 
 QString anzeigeFehlerText()
 {
-    return QStringLiteral("Kardolin: keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt). "
-                          "Starten Sie das Programm auf einem Desktop oder mit: xvfb-run build/app/Kardolin");
+    return QStringLiteral(
+        "Kardolin: keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt). "
+        "Starten Sie das Programm auf einem Desktop oder mit: xvfb-run build/app/Kardolin");
 }

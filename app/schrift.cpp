@@ -8,9 +8,11 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-namespace schrift {
+namespace schrift
+{
 
-namespace {
+namespace
+{
 
 bool passt(const QWidget *control)
 {
@@ -21,8 +23,7 @@ bool passt(const QWidget *control)
         if (label->wordWrap())
             return label->heightForWidth(label->width()) <= label->height();
         const QSize noetig = masse.size(0, label->text());
-        return noetig.width() <= label->contentsRect().width() &&
-               masse.height() <= label->height();
+        return noetig.width() <= label->contentsRect().width() && masse.height() <= label->height();
     }
     if (const auto *box = qobject_cast<const QGroupBox *>(control))
         return masse.horizontalAdvance(box->title()) + 2 * masse.averageCharWidth() <= box->width();

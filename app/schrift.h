@@ -7,7 +7,8 @@ class QWidget;
 // The windows are laid out in fixed places for a small dialog font. Where the platform's default
 // font is larger, the window's font is made smaller until every text fits its control; the places
 // stay as they were drawn.
-namespace schrift {
+namespace schrift
+{
 
 // The controls whose text does not fit, by object name; empty when all fit.
 QStringList unpassendeTexte(const QWidget *fenster);

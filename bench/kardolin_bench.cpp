@@ -21,7 +21,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr int bis = 99999;
 constexpr int wiederholungen = 5;
@@ -186,8 +187,8 @@ int main(int argc, char *argv[])
     for (const Ziel &ziel : ziele) {
         const bool erreicht = ziel.wert >= 0 && ziel.wert <= ziel.grenze;
         alle = alle && erreicht;
-        std::printf("| %-44s | %6.2f %-3s| %6.2f %-3s| %-4s |\n", ziel.name, ziel.wert, ziel.einheit,
-                    ziel.grenze, ziel.einheit, erreicht ? "yes" : "NO");
+        std::printf("| %-44s | %6.2f %-3s| %6.2f %-3s| %-4s |\n", ziel.name, ziel.wert,
+                    ziel.einheit, ziel.grenze, ziel.einheit, erreicht ? "yes" : "NO");
     }
     std::printf("\nidle program: %.1f MiB resident%s\n", ruheKib / 1024.0,
                 spitzeMessbar ? "" : "; peak reset not supported, memory not measured");

@@ -4,7 +4,8 @@
 
 #include <charconv>
 
-namespace {
+namespace
+{
 
 using Element = Fenster::Element;
 using Feld = Fenster::Feld;

@@ -5,9 +5,11 @@
 #include <limits>
 #include <string>
 
-namespace normalisierung {
+namespace normalisierung
+{
 
-namespace {
+namespace
+{
 
 bool istZiffer(QChar zeichen)
 {

@@ -11,7 +11,8 @@
 // whatever the locale. Anything else ends the number; a text that does not start with a number
 // ("abc", "nan", "inf", "0x1F" past its "0", "") has the value 0, or its leading number.
 // A number too large for a double is infinite; one too small is 0.
-namespace normalisierung {
+namespace normalisierung
+{
 
 inline constexpr int hoechsteZahl = 99999;
 

@@ -2,7 +2,8 @@
 
 #include <QWidget>
 
-namespace {
+namespace
+{
 // About one frame of a 60 Hz screen.
 constexpr int taktMs = 16;
 } // namespace

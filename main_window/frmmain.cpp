@@ -1,10 +1,11 @@
 #include "frmmain.h"
 
 #include "anwendung.h"
-#include "frmabout.h"
 #include "fortschrittsbalken.h"
+#include "frmabout.h"
 #include "listenanzeige.h"
 #include "schrift.h"
+#include "steuerelement.h"
 #include "twips.h"
 
 #include <QCloseEvent>
@@ -17,21 +18,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-template <typename T>
-T *neu(QWidget *eltern, const char *name, const QRect &ort)
+namespace
 {
-    auto *control = new T(eltern);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(ort);
-    return control;
-}
 
 QLabel *label(QWidget *eltern, const char *name, const QRect &ort, const QString &text,
               const QString &tipp)
 {
-    auto *control = neu<QLabel>(eltern, name, ort);
+    auto *control = steuerelement<QLabel>(eltern, name, ort);
     control->setText(text);
     control->setToolTip(tipp);
     return control;
@@ -40,7 +33,7 @@ QLabel *label(QWidget *eltern, const char *name, const QRect &ort, const QString
 QLineEdit *textFeld(QWidget *eltern, const char *name, const QRect &ort, const QString &text,
                     int laenge, const QString &tipp, const QString &zugaenglich)
 {
-    auto *feld = neu<QLineEdit>(eltern, name, ort);
+    auto *feld = steuerelement<QLineEdit>(eltern, name, ort);
     feld->setMaxLength(laenge);
     feld->setText(text);
     feld->setToolTip(tipp);
@@ -51,7 +44,7 @@ QLineEdit *textFeld(QWidget *eltern, const char *name, const QRect &ort, const Q
 QRadioButton *option(QWidget *eltern, const char *name, const QRect &ort, const QString &text,
                      const QString &tipp)
 {
-    auto *knopf = neu<QRadioButton>(eltern, name, ort);
+    auto *knopf = steuerelement<QRadioButton>(eltern, name, ort);
     knopf->setText(text);
     knopf->setToolTip(tipp);
     return knopf;
@@ -60,7 +53,7 @@ QRadioButton *option(QWidget *eltern, const char *name, const QRect &ort, const 
 QPushButton *knopf(QWidget *eltern, const char *name, const QRect &ort, const QString &text,
                    const QString &tipp)
 {
-    auto *control = neu<QPushButton>(eltern, name, ort);
+    auto *control = steuerelement<QPushButton>(eltern, name, ort);
     control->setText(text);
     control->setToolTip(tipp);
     // Enter on a focused button presses that button, as on Windows; Qt does so only in dialogs
@@ -71,14 +64,15 @@ QPushButton *knopf(QWidget *eltern, const char *name, const QRect &ort, const QS
 
 QGroupBox *rahmen(QWidget *eltern, const char *name, const QRect &ort, const QString &titel)
 {
-    auto *control = neu<QGroupBox>(eltern, name, ort);
+    auto *control = steuerelement<QGroupBox>(eltern, name, ort);
     control->setTitle(titel);
     return control;
 }
 
 void linie(QWidget *eltern, const char *name, int links, int hoehe, int rechts)
 {
-    auto *strich = neu<QFrame>(eltern, name, QRect(twips(links), twips(hoehe), twips(rechts - links), 1));
+    auto *strich = steuerelement<QFrame>(
+        eltern, name, QRect(twips(links), twips(hoehe), twips(rechts - links), 1));
     strich->setFrameShape(QFrame::HLine);
     strich->setFrameShadow(QFrame::Plain);
     strich->setLineWidth(1);
@@ -93,8 +87,8 @@ const QString tippT1 = QStringLiteral(
 const QString tippT2 = QStringLiteral(
     "Geben Sie hier die letzte Zahl an, die nach der gesuchten Ziffer durchsucht werden soll. "
     "Zahlen von 0 - 99999 sind möglich ...");
-const QString tippT3 = QStringLiteral(
-    "Geben Sie hier die Ziffer an, nach der gesucht werden soll. Zahlen von 0 - 9 sind möglich ...");
+const QString tippT3 = QStringLiteral("Geben Sie hier die Ziffer an, nach der gesucht werden soll. "
+                                      "Zahlen von 0 - 9 sind möglich ...");
 const QString tippT5 =
     QStringLiteral("Hier steht nach der Berechnung die Anzahl der gefundenen Ziffern ...");
 
@@ -111,7 +105,8 @@ frmMain::frmMain(QWidget *parent)
     setWindowIcon(anwendung::symbol());
     setFixedSize(twips(5055), twips(4830));
 
-    Frame1 = rahmen(this, "Frame1", twipsRechteck(120, 120, 3135, 3015), QStringLiteral("Eingaben"));
+    Frame1 =
+        rahmen(this, "Frame1", twipsRechteck(120, 120, 3135, 3015), QStringLiteral("Eingaben"));
     label(Frame1, "Label1", twipsRechteck(240, 360, 1215, 375), QStringLiteral("Niedrigste Zahl:"),
           tippT1);
     Text1 = textFeld(Frame1, "Text1", twipsRechteck(1560, 280, 855, 285), QStringLiteral("0"), 5,
@@ -129,14 +124,14 @@ frmMain::frmMain(QWidget *parent)
     label(Frame1, "Label7", twipsRechteck(240, 1920, 1095, 255), QStringLiteral("Berechnung:"),
           QStringLiteral("Hier können Sie die Geschwindigkeit der Berechnung angeben. Für ältere "
                          "Computer und grössere Zahlenmengen sehr zu empfehlen ..."));
-    Option1 = option(Frame1, "Option1", twipsRechteck(1560, 1920, 1455, 255),
-                     QStringLiteral("langsam"),
-                     QStringLiteral("Klicken Sie hier für die langsame Berechnung. Hierbei werden "
-                                    "die einzelnen Ziffern rechts angezeigt ..."));
-    Option2 = option(Frame1, "Option2", twipsRechteck(1560, 2280, 1455, 255),
-                     QStringLiteral("schnell"),
-                     QStringLiteral("Klicken Sie hier für die schnelle Berechnung. Es werden "
-                                    "hierbei keine einzelnen Zahlen rechts angezeigt ..."));
+    Option1 =
+        option(Frame1, "Option1", twipsRechteck(1560, 1920, 1455, 255), QStringLiteral("langsam"),
+               QStringLiteral("Klicken Sie hier für die langsame Berechnung. Hierbei werden "
+                              "die einzelnen Ziffern rechts angezeigt ..."));
+    Option2 =
+        option(Frame1, "Option2", twipsRechteck(1560, 2280, 1455, 255), QStringLiteral("schnell"),
+               QStringLiteral("Klicken Sie hier für die schnelle Berechnung. Es werden "
+                              "hierbei keine einzelnen Zahlen rechts angezeigt ..."));
     Option3 = option(Frame1, "Option3", twipsRechteck(1560, 2640, 1455, 255),
                      QStringLiteral("sehr schnell"),
                      QStringLiteral("Klicken Sie hier für die sehr schnelle Berechnung. Es werden "
@@ -145,19 +140,22 @@ frmMain::frmMain(QWidget *parent)
     Option1->setChecked(true);
 
     Frame2 = rahmen(this, "Frame2", twipsRechteck(120, 3240, 3135, 855), QStringLiteral("Ausgabe"));
-    label(Frame2, "Label4", twipsRechteck(240, 360, 1095, 255), QStringLiteral("Ergebnis:"), tippT5);
+    label(Frame2, "Label4", twipsRechteck(240, 360, 1095, 255), QStringLiteral("Ergebnis:"),
+          tippT5);
     Label5 = label(Frame2, "Label5", twipsRechteck(1560, 360, 1335, 255), QString(), tippT5);
     Label5->setAccessibleName(QStringLiteral("Ergebnis"));
 
     Frame3 = rahmen(this, "Frame3", twipsRechteck(3360, 120, 1575, 3015),
                     QStringLiteral("Gezählte Ziffern"));
-    Label6 = neu<ListenAnzeige>(Frame3, "Label6", twipsRechteck(120, 240, 1335, 2715));
+    Label6 = steuerelement<ListenAnzeige>(Frame3, "Label6", twipsRechteck(120, 240, 1335, 2715));
     Label6->setToolTip(QStringLiteral("Hier sehen Sie, bei einer langsamen Berechnung, die "
                                       "letzten berechneten Zahlen samt Ziffern ..."));
     Label6->setAccessibleName(QStringLiteral("Gezählte Ziffern"));
 
-    Frame4 = rahmen(this, "Frame4", twipsRechteck(3360, 3240, 1575, 855), QStringLiteral("Verlauf"));
-    ProgressBar1 = neu<FortschrittsBalken>(Frame4, "ProgressBar1", twipsRechteck(120, 360, 1335, 255));
+    Frame4 =
+        rahmen(this, "Frame4", twipsRechteck(3360, 3240, 1575, 855), QStringLiteral("Verlauf"));
+    ProgressBar1 = steuerelement<FortschrittsBalken>(Frame4, "ProgressBar1",
+                                                     twipsRechteck(120, 360, 1335, 255));
     ProgressBar1->setToolTip(
         QStringLiteral("Hier sehen Sie, wie weit die Berechnung vorangeschritten ist ..."));
     ProgressBar1->setAccessibleName(QStringLiteral("Verlauf"));
@@ -166,12 +164,13 @@ frmMain::frmMain(QWidget *parent)
                          QStringLiteral("Berechnen"),
                          QStringLiteral("Hiermit wird die Berechnung gestartet ..."));
     cmdBerechnen->setDefault(true);
-    cmdAbbrechen = knopf(this, "cmdAbbrechen", twipsRechteck(1800, 4200, 1455, 495),
-                         QStringLiteral("Abbrechen"),
-                         QStringLiteral("Durch diese Schaltfläche wird die Berechnung abgebrochen ..."));
+    cmdAbbrechen = knopf(
+        this, "cmdAbbrechen", twipsRechteck(1800, 4200, 1455, 495), QStringLiteral("Abbrechen"),
+        QStringLiteral("Durch diese Schaltfläche wird die Berechnung abgebrochen ..."));
     cmdAbbrechen->setEnabled(false);
-    cmdHilfe = knopf(this, "cmdHilfe", twipsRechteck(3360, 4200, 1575, 495), QStringLiteral("Hilfe"),
-                     QStringLiteral("Hiermit bekommen Sie nähere Informationen zu diesem Programm ..."));
+    cmdHilfe =
+        knopf(this, "cmdHilfe", twipsRechteck(3360, 4200, 1575, 495), QStringLiteral("Hilfe"),
+              QStringLiteral("Hiermit bekommen Sie nähere Informationen zu diesem Programm ..."));
 
     // Labels, frames and the bar never take the focus; only the tab stops below do.
     const QList<QWidget *> reihenfolge{Text1,   Text2,        Text3,        Option1, Option2,

@@ -64,9 +64,8 @@ public:
     }
     static QString name(Element element)
     {
-        static const char *namen[] = {"cmdBerechnen", "cmdHilfe", "cmdAbbrechen",
-                                      "Text1",        "Text2",    "Text3",
-                                      "Option1",      "Option2",  "Option3"};
+        static const char *namen[] = {"cmdBerechnen", "cmdHilfe", "cmdAbbrechen", "Text1",  "Text2",
+                                      "Text3",        "Option1",  "Option2",      "Option3"};
         return QLatin1String(namen[int(element)]);
     }
 

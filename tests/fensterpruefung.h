@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <QtTest>
+
+#include <algorithm>
 #include <functional>
 
 // Guards a widget test against modal dialogs: one that a test expects is handed to it and then
@@ -55,3 +58,23 @@ private:
     QTimer takt;
     std::function<void(QWidget *)> erwartet;
 };
+
+// The control of that object name below fenster; a test cannot go on without it.
+template <typename T = QWidget> T *finde(const QWidget *fenster, const char *name)
+{
+    auto *gefunden = fenster->findChild<T *>(QLatin1String(name));
+    if (!gefunden)
+        qFatal("control %s missing", name);
+    return gefunden;
+}
+
+// After a test: no stray modal dialog came up, none that was expected is still awaited, and no
+// window is left on the screen.
+inline void pruefeAufgeraeumt(const ModalWaechter &waechter)
+{
+    QVERIFY2(waechter.unerwartete.isEmpty(), qPrintable(waechter.unerwartete.join(", ")));
+    QVERIFY(!waechter.wartetNoch());
+    const auto fenster = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(fenster.cbegin(), fenster.cend(),
+                         [](const QWidget *w) { return w->isVisible(); }));
+}

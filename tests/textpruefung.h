@@ -10,7 +10,8 @@
 #include <QtTest>
 
 // Checks with each control's own font that its text fits its place: measured here directly,
-// independently of how the window chose its font. Call it, then QVERIFY(!QTest::currentTestFailed()).
+// independently of how the window chose its font. Call it, then
+// QVERIFY(!QTest::currentTestFailed()).
 inline void pruefeTextePassen(const QWidget *fenster)
 {
     for (const QLabel *l : fenster->findChildren<QLabel *>()) {

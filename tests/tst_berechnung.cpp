@@ -8,7 +8,8 @@ using Feld = Fenster::Feld;
 
 Q_DECLARE_METATYPE(Fenster::Element)
 
-namespace {
+namespace
+{
 
 // Counted a different way from the program: character by character over Qt's own number text.
 int ziffernZaehlen(int von, int bis, QChar ziffer)
@@ -21,16 +22,16 @@ int ziffernZaehlen(int von, int bis, QChar ziffer)
 
 QString ergebnisText(int anzahl)
 {
-    return QString::number(anzahl) + (anzahl == 1 ? QStringLiteral(" Ziffer") : QStringLiteral(" Ziffern"));
+    return QString::number(anzahl) +
+           (anzahl == 1 ? QStringLiteral(" Ziffer") : QStringLiteral(" Ziffern"));
 }
 
-const QStringList gesperrt{"aus cmdBerechnen", "aus cmdHilfe", "an cmdAbbrechen", "aus Text1",
-                           "aus Text2",        "aus Text3",    "aus Option1",     "aus Option2",
-                           "aus Option3"};
-const QStringList freigegeben{"an cmdBerechnen", "fokus cmdBerechnen", "an cmdHilfe",
-                              "aus cmdAbbrechen", "an Text1",          "an Text2",
-                              "an Text3",         "an Option1",        "an Option2",
-                              "an Option3"};
+const QStringList gesperrt{"aus cmdBerechnen", "aus cmdHilfe", "an cmdAbbrechen",
+                           "aus Text1",        "aus Text2",    "aus Text3",
+                           "aus Option1",      "aus Option2",  "aus Option3"};
+const QStringList freigegeben{
+    "an cmdBerechnen", "fokus cmdBerechnen", "an cmdHilfe", "aus cmdAbbrechen", "an Text1",
+    "an Text2",        "an Text3",           "an Option1",  "an Option2",       "an Option3"};
 
 } // namespace
 
@@ -71,11 +72,16 @@ void tst_Berechnung::ergebnis_data()
         const char *name;
         const char *von, *bis, *ziffer;
     } bereiche[] = {
-        {"0-100 digit 1", "0", "100", "1"},       {"7-7 digit 7", "7", "7", "7"},
-        {"0-0 digit 0", "0", "0", "0"},           {"2-9 digit 1", "2", "9", "1"},
-        {"111-111 digit 1", "111", "111", "1"},   {"100-100 digit 0", "100", "100", "0"},
-        {"0-99999 digit 1", "0", "99999", "1"},   {"0-99999 digit 0", "0", "99999", "0"},
-        {"99990-99999 digit 9", "99990", "99999", "9"}, {"1234-5678 digit 5", "1234", "5678", "5"},
+        {"0-100 digit 1", "0", "100", "1"},
+        {"7-7 digit 7", "7", "7", "7"},
+        {"0-0 digit 0", "0", "0", "0"},
+        {"2-9 digit 1", "2", "9", "1"},
+        {"111-111 digit 1", "111", "111", "1"},
+        {"100-100 digit 0", "100", "100", "0"},
+        {"0-99999 digit 1", "0", "99999", "1"},
+        {"0-99999 digit 0", "0", "99999", "0"},
+        {"99990-99999 digit 9", "99990", "99999", "9"},
+        {"1234-5678 digit 5", "1234", "5678", "5"},
     };
     for (const auto &lauf : laeufe)
         for (const auto &bereich : bereiche)
@@ -153,8 +159,12 @@ void tst_Berechnung::ablaufLangsam()
     Berechnung berechnung(fenster);
     berechnung.BerechnungStarten();
 
-    QStringList erwartet{"text Text1 5", "text Text2 7", "text Text3 6",
-                         "Max 100000",   "Min 0",        "Value 0",
+    QStringList erwartet{"text Text1 5",
+                         "text Text2 7",
+                         "text Text3 6",
+                         "Max 100000",
+                         "Min 0",
+                         "Value 0",
                          "text Label5 Wird berechnet ..."};
     erwartet << gesperrt << QStringList{"Max 8", "Min 5", "Value 5", "Value 6"}
              << QStringLiteral("text Label5 1 Ziffer") << freigegeben;
@@ -187,8 +197,9 @@ void tst_Berechnung::hinweise_data()
                                                "Zahlen angezeigt!");
     QTest::newRow("sehr schnell")
         << Element::Option3
-        << QStringLiteral("\r\nBei der sehr schnellen Berechnung werden hier keine Zahlen angezeigt "
-                          "und ein Abbruch der Berechnung ist nicht möglich!");
+        << QStringLiteral(
+               "\r\nBei der sehr schnellen Berechnung werden hier keine Zahlen angezeigt "
+               "und ein Abbruch der Berechnung ist nicht möglich!");
 }
 
 void tst_Berechnung::hinweise()
@@ -278,7 +289,12 @@ void tst_Berechnung::abweisung()
     berechnung.BerechnungStarten();
 
     const QStringList erwartet{
-        "text Text1 50", "text Text2 10", "text Text3 0", "Max 100000", "Min 0", "Value 0",
+        "text Text1 50",
+        "text Text2 10",
+        "text Text3 0",
+        "Max 100000",
+        "Min 0",
+        "Value 0",
         "meldung Die 'Höchste Zahl' muss gleich oder grösser als die 'Niedrigste Zahl' sein!",
         "text Label5 Abgebrochen ..."};
     QCOMPARE(fenster.protokoll, erwartet);

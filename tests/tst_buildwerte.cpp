@@ -20,8 +20,8 @@ void tst_BuildWerte::werte_data()
         << QString::fromUtf8(buildwerte::zitat) << QStringLiteral("Er sagte \"C:\\Pfad\\\" ;$x");
     QTest::newRow("letters beyond ASCII")
         << QString::fromUtf8(buildwerte::umlaute) << QStringLiteral("Grüße aus Köln – ©");
-    QTest::newRow("hex digits after an escape") << QString::fromUtf8(buildwerte::hex)
-                                               << QStringLiteral("ß1f");
+    QTest::newRow("hex digits after an escape")
+        << QString::fromUtf8(buildwerte::hex) << QStringLiteral("ß1f");
     QTest::newRow("empty") << QString::fromUtf8(buildwerte::leer) << QString();
 }
 

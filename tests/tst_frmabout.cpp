@@ -10,7 +10,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 // Stands in for the launcher's operating system: an empty registry and no files, so the tool is
 // never found.
@@ -57,13 +58,9 @@ private slots:
     void hilfeZeigtModal();
 
 private:
-    template <typename T = QWidget>
-    T *control(const char *name) const
+    template <typename T = QWidget> T *control(const char *name) const
     {
-        auto *gefunden = dialog->findChild<T *>(QLatin1String(name));
-        if (!gefunden)
-            qFatal("control %s missing", name);
-        return gefunden;
+        return finde<T>(dialog.get(), name);
     }
     QString text(const char *name) const { return control<QLabel>(name)->text(); }
 
@@ -97,11 +94,8 @@ void tst_frmAbout::init()
 void tst_frmAbout::cleanup()
 {
     dialog.reset();
-    QVERIFY2(waechter->unerwartete.isEmpty(), qPrintable(waechter->unerwartete.join(", ")));
-    QVERIFY(!waechter->wartetNoch());
+    pruefeAufgeraeumt(*waechter);
     waechter.reset();
-    const auto fenster = QApplication::topLevelWidgets();
-    QVERIFY(std::none_of(fenster.cbegin(), fenster.cend(), [](QWidget *w) { return w->isVisible(); }));
 }
 
 void tst_frmAbout::texte()
@@ -110,12 +104,13 @@ void tst_frmAbout::texte()
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Info zu Kardolin"));
     QCOMPARE(text("lblVersion"), QStringLiteral("Version 1.0.0"));
     QCOMPARE(text("lblTitle"), QStringLiteral("Kardolin für Quizsendungen"));
-    QCOMPARE(text("lblDescription"),
-             QStringLiteral("Mit diesem Programm können Sie die Anzahl von Ziffern berechen, die in "
-                            "aufeinander folgenden Zahlenreihen vorkommen. So wird in einigen "
-                            "Quizsendungen z. B. gefragt, wie häufig die Ziffer '1' in den Zahlen "
-                            "'0' bis '100' vorkommt. Die genaue Berechnung ist mit diesem Programm "
-                            "sehr einfach möglich."));
+    QCOMPARE(
+        text("lblDescription"),
+        QStringLiteral("Mit diesem Programm können Sie die Anzahl von Ziffern berechen, die in "
+                       "aufeinander folgenden Zahlenreihen vorkommen. So wird in einigen "
+                       "Quizsendungen z. B. gefragt, wie häufig die Ziffer '1' in den Zahlen "
+                       "'0' bis '100' vorkommt. Die genaue Berechnung ist mit diesem Programm "
+                       "sehr einfach möglich."));
     QVERIFY(control<QLabel>("lblDescription")->wordWrap());
     QCOMPARE(text("lblDisclaimer"), QString());
     QVERIFY(text("Label4").startsWith(QStringLiteral("Email: ")));
@@ -124,7 +119,8 @@ void tst_frmAbout::texte()
     QCOMPARE(control<QPushButton>("cmdSysInfo")->text(), QStringLiteral("&Systeminfo..."));
     QVERIFY(control<QPushButton>("cmdOK")->isDefault());
     QCOMPARE(dialog->size(), QSize(382, 357));
-    QVERIFY(!(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(
+        !(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(!dialog->windowIcon().isNull());
     QVERIFY(!control<QLabel>("picIcon")->pixmap().isNull());
     QCOMPARE(control<QLabel>("picIcon")->pixmap().size(), QSize(32, 32));
@@ -220,7 +216,8 @@ void tst_frmAbout::enterAufSysteminfo()
     QWidget *knopf = control("cmdSysInfo");
     knopf->setFocus(Qt::TabFocusReason);
     QString meldung;
-    waechter->erwarten([&](QWidget *modal) { meldung = qobject_cast<QMessageBox *>(modal)->text(); });
+    waechter->erwarten(
+        [&](QWidget *modal) { meldung = qobject_cast<QMessageBox *>(modal)->text(); });
     QTest::keyClick(knopf, Qt::Key_Return);
     QCOMPARE(meldung, QStringLiteral("Systeminformationen sind momentan nicht verfügbar"));
     QVERIFY(dialog->isVisible());

@@ -1,8 +1,8 @@
 #include "fensterpruefung.h"
-#include "textpruefung.h"
 #include "fortschrittsbalken.h"
 #include "frmmain.h"
 #include "listenanzeige.h"
+#include "textpruefung.h"
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -42,13 +42,9 @@ private slots:
     void unsinnigeEingaben();
 
 private:
-    template <typename T = QWidget>
-    T *control(const char *name) const
+    template <typename T = QWidget> T *control(const char *name) const
     {
-        auto *gefunden = fenster->findChild<T *>(QLatin1String(name));
-        if (!gefunden)
-            qFatal("control %s missing", name);
-        return gefunden;
+        return finde<T>(fenster.get(), name);
     }
     QString ergebnis() const { return control<QLabel>("Label5")->text(); }
     bool istLeerlauf() const;
@@ -75,19 +71,14 @@ void tst_frmMain::zeigen()
 void tst_frmMain::cleanup()
 {
     fenster.reset();
-    QVERIFY2(waechter->unerwartete.isEmpty(), qPrintable(waechter->unerwartete.join(", ")));
-    QVERIFY(!waechter->wartetNoch());
+    pruefeAufgeraeumt(*waechter);
     waechter.reset();
-    QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
-            std::none_of(QApplication::topLevelWidgets().cbegin(),
-                         QApplication::topLevelWidgets().cend(),
-                         [](QWidget *w) { return w->isVisible(); }));
 }
 
 bool tst_frmMain::istLeerlauf() const
 {
-    for (const char *name : {"cmdBerechnen", "cmdHilfe", "Text1", "Text2", "Text3", "Option1",
-                             "Option2", "Option3"})
+    for (const char *name :
+         {"cmdBerechnen", "cmdHilfe", "Text1", "Text2", "Text3", "Option1", "Option2", "Option3"})
         if (!control(name)->isEnabled())
             return false;
     return !control("cmdAbbrechen")->isEnabled();
@@ -135,43 +126,78 @@ void tst_frmMain::controls_data()
                        "- 9 sind möglich ...";
     const QString t5 = "Hier steht nach der Berechnung die Anzahl der gefundenen Ziffern ...";
     // Places in pixels: the layout's twips divided by 15.
-    QTest::newRow("Frame1") << "Frame1" << "frmMain" << QRect(8, 8, 209, 201) << "Eingaben" << "";
-    QTest::newRow("Label1") << "Label1" << "Frame1" << QRect(16, 24, 81, 25) << "Niedrigste Zahl:" << t1;
-    QTest::newRow("Text1") << "Text1" << "Frame1" << QRect(104, 19, 57, 19) << "0" << t1;
-    QTest::newRow("Label2") << "Label2" << "Frame1" << QRect(16, 56, 89, 17) << "Höchste Zahl:" << t2;
-    QTest::newRow("Text2") << "Text2" << "Frame1" << QRect(104, 51, 57, 19) << "100" << t2;
-    QTest::newRow("Line1") << "Line1" << "Frame1" << QRect(8, 80, 192, 1) << "" << "";
-    QTest::newRow("Label3") << "Label3" << "Frame1" << QRect(16, 93, 81, 17) << "Gesuchte Ziffer:" << t3;
-    QTest::newRow("Text3") << "Text3" << "Frame1" << QRect(104, 88, 25, 19) << "1" << t3;
-    QTest::newRow("Line2") << "Line2" << "Frame1" << QRect(8, 120, 192, 1) << "" << "";
-    QTest::newRow("Label7") << "Label7" << "Frame1" << QRect(16, 128, 73, 17) << "Berechnung:"
+    QTest::newRow("Frame1") << "Frame1"
+                            << "frmMain" << QRect(8, 8, 209, 201) << "Eingaben"
+                            << "";
+    QTest::newRow("Label1") << "Label1"
+                            << "Frame1" << QRect(16, 24, 81, 25) << "Niedrigste Zahl:" << t1;
+    QTest::newRow("Text1") << "Text1"
+                           << "Frame1" << QRect(104, 19, 57, 19) << "0" << t1;
+    QTest::newRow("Label2") << "Label2"
+                            << "Frame1" << QRect(16, 56, 89, 17) << "Höchste Zahl:" << t2;
+    QTest::newRow("Text2") << "Text2"
+                           << "Frame1" << QRect(104, 51, 57, 19) << "100" << t2;
+    QTest::newRow("Line1") << "Line1"
+                           << "Frame1" << QRect(8, 80, 192, 1) << ""
+                           << "";
+    QTest::newRow("Label3") << "Label3"
+                            << "Frame1" << QRect(16, 93, 81, 17) << "Gesuchte Ziffer:" << t3;
+    QTest::newRow("Text3") << "Text3"
+                           << "Frame1" << QRect(104, 88, 25, 19) << "1" << t3;
+    QTest::newRow("Line2") << "Line2"
+                           << "Frame1" << QRect(8, 120, 192, 1) << ""
+                           << "";
+    QTest::newRow("Label7")
+        << "Label7"
+        << "Frame1" << QRect(16, 128, 73, 17) << "Berechnung:"
         << "Hier können Sie die Geschwindigkeit der Berechnung angeben. Für ältere Computer und "
            "grössere Zahlenmengen sehr zu empfehlen ...";
-    QTest::newRow("Option1") << "Option1" << "Frame1" << QRect(104, 128, 97, 17) << "langsam"
+    QTest::newRow("Option1")
+        << "Option1"
+        << "Frame1" << QRect(104, 128, 97, 17) << "langsam"
         << "Klicken Sie hier für die langsame Berechnung. Hierbei werden die einzelnen Ziffern "
            "rechts angezeigt ...";
-    QTest::newRow("Option2") << "Option2" << "Frame1" << QRect(104, 152, 97, 17) << "schnell"
+    QTest::newRow("Option2")
+        << "Option2"
+        << "Frame1" << QRect(104, 152, 97, 17) << "schnell"
         << "Klicken Sie hier für die schnelle Berechnung. Es werden hierbei keine einzelnen "
            "Zahlen rechts angezeigt ...";
-    QTest::newRow("Option3") << "Option3" << "Frame1" << QRect(104, 176, 97, 17) << "sehr schnell"
+    QTest::newRow("Option3")
+        << "Option3"
+        << "Frame1" << QRect(104, 176, 97, 17) << "sehr schnell"
         << "Klicken Sie hier für die sehr schnelle Berechnung. Es werden keine einzelnen Zahlen "
            "rechts angezeigt und ein Abbruch ist nicht möglich ...";
-    QTest::newRow("Frame2") << "Frame2" << "frmMain" << QRect(8, 216, 209, 57) << "Ausgabe" << "";
-    QTest::newRow("Label4") << "Label4" << "Frame2" << QRect(16, 24, 73, 17) << "Ergebnis:" << t5;
-    QTest::newRow("Label5") << "Label5" << "Frame2" << QRect(104, 24, 89, 17) << "" << t5;
-    QTest::newRow("Frame3") << "Frame3" << "frmMain" << QRect(224, 8, 105, 201) << "Gezählte Ziffern" << "";
-    QTest::newRow("Label6") << "Label6" << "Frame3" << QRect(8, 16, 89, 181) << ""
+    QTest::newRow("Frame2") << "Frame2"
+                            << "frmMain" << QRect(8, 216, 209, 57) << "Ausgabe"
+                            << "";
+    QTest::newRow("Label4") << "Label4"
+                            << "Frame2" << QRect(16, 24, 73, 17) << "Ergebnis:" << t5;
+    QTest::newRow("Label5") << "Label5"
+                            << "Frame2" << QRect(104, 24, 89, 17) << "" << t5;
+    QTest::newRow("Frame3") << "Frame3"
+                            << "frmMain" << QRect(224, 8, 105, 201) << "Gezählte Ziffern"
+                            << "";
+    QTest::newRow("Label6")
+        << "Label6"
+        << "Frame3" << QRect(8, 16, 89, 181) << ""
         << "Hier sehen Sie, bei einer langsamen Berechnung, die letzten berechneten Zahlen samt "
            "Ziffern ...";
-    QTest::newRow("Frame4") << "Frame4" << "frmMain" << QRect(224, 216, 105, 57) << "Verlauf" << "";
-    QTest::newRow("ProgressBar1") << "ProgressBar1" << "Frame4" << QRect(8, 24, 89, 17) << ""
+    QTest::newRow("Frame4") << "Frame4"
+                            << "frmMain" << QRect(224, 216, 105, 57) << "Verlauf"
+                            << "";
+    QTest::newRow("ProgressBar1")
+        << "ProgressBar1"
+        << "Frame4" << QRect(8, 24, 89, 17) << ""
         << "Hier sehen Sie, wie weit die Berechnung vorangeschritten ist ...";
-    QTest::newRow("cmdBerechnen") << "cmdBerechnen" << "frmMain" << QRect(8, 280, 105, 33)
-        << "Berechnen" << "Hiermit wird die Berechnung gestartet ...";
-    QTest::newRow("cmdAbbrechen") << "cmdAbbrechen" << "frmMain" << QRect(120, 280, 97, 33)
-        << "Abbrechen" << "Durch diese Schaltfläche wird die Berechnung abgebrochen ...";
-    QTest::newRow("cmdHilfe") << "cmdHilfe" << "frmMain" << QRect(224, 280, 105, 33) << "Hilfe"
-        << "Hiermit bekommen Sie nähere Informationen zu diesem Programm ...";
+    QTest::newRow("cmdBerechnen") << "cmdBerechnen"
+                                  << "frmMain" << QRect(8, 280, 105, 33) << "Berechnen"
+                                  << "Hiermit wird die Berechnung gestartet ...";
+    QTest::newRow("cmdAbbrechen") << "cmdAbbrechen"
+                                  << "frmMain" << QRect(120, 280, 97, 33) << "Abbrechen"
+                                  << "Durch diese Schaltfläche wird die Berechnung abgebrochen ...";
+    QTest::newRow("cmdHilfe") << "cmdHilfe"
+                              << "frmMain" << QRect(224, 280, 105, 33) << "Hilfe"
+                              << "Hiermit bekommen Sie nähere Informationen zu diesem Programm ...";
 }
 
 void tst_frmMain::controls()
@@ -202,9 +228,9 @@ void tst_frmMain::textePassen()
 {
     // Measured here with the window's own font, independently of how the window chose it.
     auto *label5 = control<QLabel>("Label5");
-    for (const QString &ergebnisText : {QStringLiteral("Wird berechnet ..."),
-                                        QStringLiteral("Abgebrochen ..."),
-                                        QStringLiteral("50000 Ziffern")}) {
+    for (const QString &ergebnisText :
+         {QStringLiteral("Wird berechnet ..."), QStringLiteral("Abgebrochen ..."),
+          QStringLiteral("50000 Ziffern")}) {
         label5->setText(ergebnisText);
         QVERIFY2(label5->fontMetrics().horizontalAdvance(ergebnisText) <= label5->width(),
                  qPrintable(ergebnisText));
@@ -250,8 +276,8 @@ void tst_frmMain::enterStartet_data()
 {
     QTest::addColumn<QString>("fokus");
     QTest::addColumn<int>("taste");
-    for (const char *name : {"Text1", "Text2", "Text3", "Option1", "Option2", "Option3",
-                             "cmdBerechnen"}) {
+    for (const char *name :
+         {"Text1", "Text2", "Text3", "Option1", "Option2", "Option3", "cmdBerechnen"}) {
         QTest::addRow("%s Return", name) << name << int(Qt::Key_Return);
         QTest::addRow("%s keypad Enter", name) << name << int(Qt::Key_Enter);
     }
@@ -264,8 +290,8 @@ void tst_frmMain::enterStartet()
     QWidget *ziel = control(qPrintable(fokus));
     ziel->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), ziel);
-    const Qt::KeyboardModifiers tastenfeld = taste == Qt::Key_Enter ? Qt::KeypadModifier
-                                                                     : Qt::NoModifier;
+    const Qt::KeyboardModifiers tastenfeld =
+        taste == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     QTest::keyClick(ziel, Qt::Key(taste), tastenfeld);
     QCOMPARE(ergebnis(), QStringLiteral("21 Ziffern"));
     QVERIFY(istLeerlauf());
@@ -275,8 +301,8 @@ void tst_frmMain::enterStartet()
 void tst_frmMain::escapeTutNichts_data()
 {
     QTest::addColumn<QString>("fokus");
-    for (const char *name : {"Text1", "Text2", "Text3", "Option1", "Option2", "Option3",
-                             "cmdBerechnen", "cmdHilfe"})
+    for (const char *name :
+         {"Text1", "Text2", "Text3", "Option1", "Option2", "Option3", "cmdBerechnen", "cmdHilfe"})
         QTest::newRow(name) << name;
 }
 
@@ -319,8 +345,9 @@ void tst_frmMain::abweisungMitMeldung()
     });
     QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
     QCOMPARE(waechter->behandelte, 1);
-    QCOMPARE(text, QStringLiteral(
-                       "Die 'Höchste Zahl' muss gleich oder grösser als die 'Niedrigste Zahl' sein!"));
+    QCOMPARE(text,
+             QStringLiteral(
+                 "Die 'Höchste Zahl' muss gleich oder grösser als die 'Niedrigste Zahl' sein!"));
     QCOMPARE(titel, QStringLiteral("Kardolin"));
     QCOMPARE(symbol, QMessageBox::NoIcon);
     QCOMPARE(knoepfe.size(), 1);
@@ -407,9 +434,13 @@ void tst_frmMain::schliessenWaehrendLauf()
     QVERIFY(!geschlossen);
     QVERIFY(fenster->isVisible());
     // The run went on to its end, and the refused request is not remembered.
-    QCOMPARE(ergebnis(), QString::number(
-        [] { int n = 0; for (int k = 0; k <= 3000; ++k) n += QString::number(k).count(u'1'); return n; }())
-        + QStringLiteral(" Ziffern"));
+    QCOMPARE(ergebnis(), QString::number([] {
+                             int n = 0;
+                             for (int k = 0; k <= 3000; ++k)
+                                 n += QString::number(k).count(u'1');
+                             return n;
+                         }()) +
+                             QStringLiteral(" Ziffern"));
     QVERIFY(fenster->isVisible());
     QVERIFY(fenster->close());
     QVERIFY(!fenster->isVisible());

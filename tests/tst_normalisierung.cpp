@@ -58,20 +58,34 @@ void tst_Normalisierung::zahl_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("feld");
-    QTest::newRow("unchanged") << "100" << "100";
-    QTest::newRow("leading zeros") << "007" << "7";
-    QTest::newRow("decimal rounds down") << "3.7" << "3";
-    QTest::newRow("negative decimal rounds down, then loses its sign") << "-3.7" << "4";
-    QTest::newRow("negative") << "-5" << "5";
-    QTest::newRow("negative zero") << "-0" << "0";
-    QTest::newRow("negative fraction") << "-.5" << "1";
-    QTest::newRow("letters") << "abc" << "0";
-    QTest::newRow("empty") << "" << "0";
-    QTest::newRow("largest") << "99999" << "99999";
-    QTest::newRow("above the cap by exponent") << "1e5" << "99999";
-    QTest::newRow("just below the cap") << "9.9e4" << "99000";
-    QTest::newRow("overflow") << "9e999" << "99999";
-    QTest::newRow("negative overflow") << "-9e99" << "99999";
+    QTest::newRow("unchanged") << "100"
+                               << "100";
+    QTest::newRow("leading zeros") << "007"
+                                   << "7";
+    QTest::newRow("decimal rounds down") << "3.7"
+                                         << "3";
+    QTest::newRow("negative decimal rounds down, then loses its sign") << "-3.7"
+                                                                       << "4";
+    QTest::newRow("negative") << "-5"
+                              << "5";
+    QTest::newRow("negative zero") << "-0"
+                                   << "0";
+    QTest::newRow("negative fraction") << "-.5"
+                                       << "1";
+    QTest::newRow("letters") << "abc"
+                             << "0";
+    QTest::newRow("empty") << ""
+                           << "0";
+    QTest::newRow("largest") << "99999"
+                             << "99999";
+    QTest::newRow("above the cap by exponent") << "1e5"
+                                               << "99999";
+    QTest::newRow("just below the cap") << "9.9e4"
+                                        << "99000";
+    QTest::newRow("overflow") << "9e999"
+                              << "99999";
+    QTest::newRow("negative overflow") << "-9e99"
+                                       << "99999";
     QTest::newRow("long text") << QString(40, u'9') << "99999";
 }
 
@@ -86,15 +100,24 @@ void tst_Normalisierung::ziffer_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("feld");
-    QTest::newRow("digit") << "7" << "7";
-    QTest::newRow("zero") << "0" << "0";
-    QTest::newRow("empty") << "" << "0";
-    QTest::newRow("letter") << "x" << "0";
-    QTest::newRow("sign only") << "-" << "0";
-    QTest::newRow("several digits keep the first") << "42" << "4";
-    QTest::newRow("negative") << "-3.2" << "4";
-    QTest::newRow("large") << "7e20" << "7";
-    QTest::newRow("infinite") << "9e999" << "9";
+    QTest::newRow("digit") << "7"
+                           << "7";
+    QTest::newRow("zero") << "0"
+                          << "0";
+    QTest::newRow("empty") << ""
+                           << "0";
+    QTest::newRow("letter") << "x"
+                            << "0";
+    QTest::newRow("sign only") << "-"
+                               << "0";
+    QTest::newRow("several digits keep the first") << "42"
+                                                   << "4";
+    QTest::newRow("negative") << "-3.2"
+                              << "4";
+    QTest::newRow("large") << "7e20"
+                           << "7";
+    QTest::newRow("infinite") << "9e999"
+                              << "9";
 }
 
 void tst_Normalisierung::ziffer()

@@ -12,7 +12,8 @@
 using Entry = TableRegistry::Entry;
 using Value = TableRegistry::Value;
 
-namespace {
+namespace
+{
 
 const std::string msinfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const std::string locationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
@@ -95,10 +96,10 @@ void tst_SysInfo::getKeyValue_data()
     QTest::newRow("string with closing zero") << TableRegistry::StringValue("C:\\Programme\\x.exe")
                                               << true << QByteArray("C:\\Programme\\x.exe");
     QTest::newRow("string without closing zero") << bytes(1, "abc") << true << QByteArray("abc");
-    QTest::newRow("string of one zero byte") << bytes(1, std::string(1, '\0')) << true
-                                             << QByteArray("");
-    QTest::newRow("1024 bytes with closing zero") << TableRegistry::StringValue(lang) << true
-                                                  << QByteArray::fromStdString(lang);
+    QTest::newRow("string of one zero byte")
+        << bytes(1, std::string(1, '\0')) << true << QByteArray("");
+    QTest::newRow("1024 bytes with closing zero")
+        << TableRegistry::StringValue(lang) << true << QByteArray::fromStdString(lang);
     QTest::newRow("1024 bytes without closing zero")
         << bytes(1, lang + "b") << true << QByteArray::fromStdString(lang + "b");
     QTest::newRow("1025 bytes") << TableRegistry::StringValue(lang + "b") << false << QByteArray();
@@ -107,13 +108,13 @@ void tst_SysInfo::getKeyValue_data()
     QTest::newRow("8-bit text") << TableRegistry::StringValue("C:\\Tr\xe4ume") << true
                                 << QByteArray("C:\\Tr\xe4ume");
     QTest::newRow("DWORD 42") << bytes(4, std::string("\x2a\0\0\0", 4)) << true << QByteArray("42");
-    QTest::newRow("DWORD with high bytes") << bytes(4, std::string("\x04\x03\x02\x01", 4)) << true
-                                           << QByteArray("16909060");
-    QTest::newRow("DWORD all ones") << bytes(4, std::string("\xff\xff\xff\xff", 4)) << true
-                                    << QByteArray("4294967295");
+    QTest::newRow("DWORD with high bytes")
+        << bytes(4, std::string("\x04\x03\x02\x01", 4)) << true << QByteArray("16909060");
+    QTest::newRow("DWORD all ones")
+        << bytes(4, std::string("\xff\xff\xff\xff", 4)) << true << QByteArray("4294967295");
     QTest::newRow("binary leaves KeyVal") << bytes(3, "\x01\x02") << true << QByteArray("vorher");
-    QTest::newRow("expandable string leaves KeyVal") << bytes(2, std::string("%x%\0", 4)) << true
-                                                      << QByteArray("vorher");
+    QTest::newRow("expandable string leaves KeyVal")
+        << bytes(2, std::string("%x%\0", 4)) << true << QByteArray("vorher");
 }
 
 void tst_SysInfo::getKeyValue()
@@ -136,7 +137,8 @@ void tst_SysInfo::getKeyValueMissing_data()
     QTest::addColumn<QString>("schluessel");
     QTest::addColumn<QString>("wertName");
     QTest::addColumn<bool>("gefunden");
-    QTest::newRow("missing key") << "SOFTWARE\\Nirgends" << "PATH" << false;
+    QTest::newRow("missing key") << "SOFTWARE\\Nirgends"
+                                 << "PATH" << false;
     QTest::newRow("missing value") << QString::fromStdString(msinfoKey) << "ANDERS" << false;
     QTest::newRow("key and value in other case") << "software\\microsoft\\shared tools\\msinfo"
                                                  << "path" << true;
@@ -177,8 +179,9 @@ void tst_SysInfo::startSysInfo_data()
     const Entry ordner{hklm, locationKey, "MSINFO", TableRegistry::StringValue("C:\\Tools")};
     const QString imOrdner = "C:\\Tools\\MSINFO32.EXE";
 
-    QTest::newRow("PATH names the tool") << QList<Entry>{pfad, ordner} << QStringList{"C:\\Tools\\msinfo.exe"}
-                                         << true << QStringList{"C:\\Tools\\msinfo.exe"} << 1;
+    QTest::newRow("PATH names the tool")
+        << QList<Entry>{pfad, ordner} << QStringList{"C:\\Tools\\msinfo.exe"} << true
+        << QStringList{"C:\\Tools\\msinfo.exe"} << 1;
     QTest::newRow("PATH names a missing program: no second try")
         << QList<Entry>{pfad, ordner} << QStringList{imOrdner} << false
         << QStringList{"C:\\Tools\\msinfo.exe"} << 1;
@@ -190,18 +193,20 @@ void tst_SysInfo::startSysInfo_data()
     QTest::newRow("no PATH, folder with MSINFO32.EXE")
         << QList<Entry>{ordner} << QStringList{imOrdner} << true << QStringList{imOrdner} << 2;
     QTest::newRow("PATH too long, folder with MSINFO32.EXE")
-        << QList<Entry>{{hklm, msinfoKey, "PATH", TableRegistry::StringValue(std::string(2000, 'p'))},
+        << QList<Entry>{{hklm, msinfoKey, "PATH",
+                         TableRegistry::StringValue(std::string(2000, 'p'))},
                         ordner}
         << QStringList{imOrdner} << true << QStringList{imOrdner} << 2;
-    QTest::newRow("folder without MSINFO32.EXE") << QList<Entry>{ordner} << QStringList{} << false
-                                                 << QStringList{} << 2;
+    QTest::newRow("folder without MSINFO32.EXE")
+        << QList<Entry>{ordner} << QStringList{} << false << QStringList{} << 2;
     QTest::newRow("MSINFO32.EXE does not start")
-        << QList<Entry>{ordner} << QStringList{"listed only as a file"} << false
-        << QStringList{} << 2;
+        << QList<Entry>{ordner} << QStringList{"listed only as a file"} << false << QStringList{}
+        << 2;
     QTest::newRow("folder entry of zero bytes")
         << QList<Entry>{{hklm, locationKey, "MSINFO", bytes(1, "")}} << QStringList{imOrdner}
         << false << QStringList{} << 2;
-    QTest::newRow("neither entry") << QList<Entry>{} << QStringList{} << false << QStringList{} << 2;
+    QTest::newRow("neither entry")
+        << QList<Entry>{} << QStringList{} << false << QStringList{} << 2;
 }
 
 void tst_SysInfo::startSysInfo()
@@ -248,10 +253,12 @@ void tst_SysInfo::normalFileExists()
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     LinuxPlatform platform(std::vector<Entry>{});
-    QCOMPARE(platform.NormalFileExists(QFile::encodeName(dir.filePath(name)).toStdString()), normal);
+    QCOMPARE(platform.NormalFileExists(QFile::encodeName(dir.filePath(name)).toStdString()),
+             normal);
 }
 
-namespace {
+namespace
+{
 
 // Writes an executable script that leaves a marker file beside itself when it runs.
 QString markerScript(const QString &ordner, const QString &name)
@@ -288,9 +295,11 @@ void tst_SysInfo::startsProgramForReal()
     const QString programm = markerScript(toolOrdner, ueberOrdner ? "MSINFO32.EXE" : "sysinfo");
     QVERIFY(!programm.isEmpty());
 
-    const Entry eintrag = ueberOrdner
-        ? Entry{hklm, locationKey, "MSINFO", TableRegistry::StringValue(QFile::encodeName(toolOrdner).toStdString())}
-        : Entry{hklm, msinfoKey, "PATH", TableRegistry::StringValue(QFile::encodeName(programm).toStdString())};
+    const Entry eintrag =
+        ueberOrdner ? Entry{hklm, locationKey, "MSINFO",
+                            TableRegistry::StringValue(QFile::encodeName(toolOrdner).toStdString())}
+                    : Entry{hklm, msinfoKey, "PATH",
+                            TableRegistry::StringValue(QFile::encodeName(programm).toStdString())};
     LinuxPlatform platform({eintrag});
     QCOMPARE(sysinfo::StartSysInfo(platform), sysinfo::Outcome::Started);
     QTRY_VERIFY(QFile::exists(toolOrdner + QStringLiteral("/gelaufen")));
@@ -321,7 +330,8 @@ void tst_SysInfo::refusesWhatIsNotExactlyAProgramFile()
     datei.close();
     wert.replace(QStringLiteral("@dir"), dir.path());
 
-    LinuxPlatform platform({{hklm, msinfoKey, "PATH", TableRegistry::StringValue(wert.toStdString())}});
+    LinuxPlatform platform(
+        {{hklm, msinfoKey, "PATH", TableRegistry::StringValue(wert.toStdString())}});
     QCOMPARE(sysinfo::StartSysInfo(platform), sysinfo::Outcome::Unavailable);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("gelaufen"))));
 }
