@@ -55,6 +55,7 @@ private slots:
     void enterAufSysteminfo();
     void systeminfoMeldung();
     void links();
+    void linkOhneProgramm();
     void hilfeZeigtModal();
 
 private:
@@ -272,6 +273,26 @@ void tst_frmAbout::links()
     QCOMPARE(web.scheme(), QStringLiteral("http"));
     QCOMPARE(web.host(), text("Label5").mid(10));
     QVERIFY(dialog->isVisible());
+}
+
+void tst_frmAbout::linkOhneProgramm()
+{
+    // A handler that cannot take the link: the desktop reports failure, and nothing shows.
+    empfaenger.links.clear();
+    QObject keiner;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &keiner, "gibtEsNicht");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &keiner, "gibtEsNicht");
+    QTest::mouseClick(control("Label4"), Qt::LeftButton);
+    QTest::mouseClick(control("Label5"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    initTestCase();
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(dialog->isVisible());
+    const auto fenster = QApplication::topLevelWidgets();
+    QCOMPARE(
+        std::count_if(fenster.cbegin(), fenster.cend(), [](QWidget *w) { return w->isVisible(); }),
+        1);
+    QVERIFY(empfaenger.links.isEmpty());
 }
 
 void tst_frmAbout::hilfeZeigtModal()

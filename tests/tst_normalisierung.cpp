@@ -1,8 +1,10 @@
 #include "normalisierung.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cmath>
+#include <cstdlib>
 
 class tst_Normalisierung : public QObject
 {
@@ -14,6 +16,7 @@ private slots:
     void zahl();
     void ziffer_data();
     void ziffer();
+    void jederKurzeText();
 };
 
 void tst_Normalisierung::wertVon_data()
@@ -125,6 +128,68 @@ void tst_Normalisierung::ziffer()
     QFETCH(QString, text);
     QFETCH(QString, feld);
     QCOMPARE(normalisierung::ziffer(text), feld);
+}
+
+namespace
+{
+
+// The value of a text read a second way: a regular expression finds the leading number, the C
+// library converts it.
+double vergleichswert(const QString &text)
+{
+    static const QRegularExpression zahl(
+        QStringLiteral("^[ \\t]*([+-]?(?:[0-9]+(?:\\.[0-9]+)?|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)"));
+    const QRegularExpressionMatch treffer = zahl.match(text);
+    if (!treffer.hasMatch())
+        return 0.0;
+    // Trailing "." is no part of the number: "3." reads as 3 either way.
+    return std::strtod(treffer.captured(1).toLatin1().constData(), nullptr);
+}
+
+} // namespace
+
+void tst_Normalisierung::jederKurzeText()
+{
+    // Every text of up to five characters over the characters that matter to a number, and two
+    // that do not.
+    const QString alphabet = QStringLiteral("0123456789+-.,eE aä");
+    const qsizetype n = alphabet.size();
+    static const QRegularExpression ganzeZahl(QStringLiteral("^(0|[1-9][0-9]{0,4})$"));
+
+    long long gezaehlt = 0;
+    QString text;
+    std::vector<qsizetype> stellen;
+    for (int laenge = 0; laenge <= 5; ++laenge) {
+        stellen.assign(laenge, 0);
+        while (true) {
+            text.resize(laenge);
+            for (int k = 0; k < laenge; ++k)
+                text[k] = alphabet[stellen[k]];
+            ++gezaehlt;
+
+            const double wert = std::fabs(std::floor(vergleichswert(text)));
+            const QString feld = normalisierung::zahl(text);
+            const QString erwartet =
+                wert > 99999 ? QStringLiteral("99999") : QString::number(qint64(wert));
+            if (feld != erwartet || !ganzeZahl.match(feld).hasMatch())
+                QFAIL(qPrintable(QStringLiteral("number field: \"%1\" gave \"%2\", expected \"%3\"")
+                                     .arg(text, feld, erwartet)));
+            const QString ziffer = normalisierung::ziffer(text);
+            const QString erwarteteZiffer =
+                std::isinf(wert) ? QStringLiteral("9") : QString::number(wert, 'f', 0).left(1);
+            if (ziffer != erwarteteZiffer || ziffer.size() != 1 || ziffer[0] < u'0' ||
+                ziffer[0] > u'9')
+                QFAIL(qPrintable(QStringLiteral("digit field: \"%1\" gave \"%2\", expected \"%3\"")
+                                     .arg(text, ziffer, erwarteteZiffer)));
+
+            int k = laenge - 1;
+            while (k >= 0 && ++stellen[k] == n)
+                stellen[k--] = 0;
+            if (k < 0)
+                break;
+        }
+    }
+    qInfo("%lld texts tried", gezaehlt);
 }
 
 QTEST_APPLESS_MAIN(tst_Normalisierung)

@@ -83,6 +83,8 @@ private slots:
     void startsProgramForReal();
     void refusesWhatIsNotExactlyAProgramFile_data();
     void refusesWhatIsNotExactlyAProgramFile();
+    void programVanishesBeforeStart_data();
+    void programVanishesBeforeStart();
     void systemTableFindsTool();
 };
 
@@ -333,6 +335,53 @@ void tst_SysInfo::refusesWhatIsNotExactlyAProgramFile()
     LinuxPlatform platform(
         {{hklm, msinfoKey, "PATH", TableRegistry::StringValue(wert.toStdString())}});
     QCOMPARE(sysinfo::StartSysInfo(platform), sysinfo::Outcome::Unavailable);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("gelaufen"))));
+}
+
+namespace
+{
+
+// Deletes the program file just before it is started, after every check of the lookup.
+class VanishingPlatform : public LinuxPlatform
+{
+public:
+    VanishingPlatform(std::vector<Entry> entries, QString program)
+        : LinuxPlatform(std::move(entries)), program(std::move(program))
+    {
+    }
+    bool StartProgram(const std::string &path) override
+    {
+        QFile::remove(program);
+        return LinuxPlatform::StartProgram(path);
+    }
+
+private:
+    QString program;
+};
+
+} // namespace
+
+void tst_SysInfo::programVanishesBeforeStart_data()
+{
+    QTest::addColumn<bool>("ueberOrdner");
+    QTest::newRow("PATH value") << false;
+    QTest::newRow("folder entry") << true;
+}
+
+void tst_SysInfo::programVanishesBeforeStart()
+{
+    QFETCH(bool, ueberOrdner);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString programm = markerScript(dir.path(), ueberOrdner ? "MSINFO32.EXE" : "sysinfo");
+    const Entry eintrag =
+        ueberOrdner ? Entry{hklm, locationKey, "MSINFO",
+                            TableRegistry::StringValue(QFile::encodeName(dir.path()).toStdString())}
+                    : Entry{hklm, msinfoKey, "PATH",
+                            TableRegistry::StringValue(QFile::encodeName(programm).toStdString())};
+    VanishingPlatform platform({eintrag}, programm);
+    QCOMPARE(sysinfo::StartSysInfo(platform), sysinfo::Outcome::Unavailable);
+    QVERIFY(!QFile::exists(programm));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("gelaufen"))));
 }
 

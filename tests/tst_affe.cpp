@@ -1,0 +1,297 @@
+// A seeded monkey over the real windows: random typing, pasting, options, starts by click and by
+// Enter, cancels and close requests in the middle of runs, Escape, Tab and the About dialog. After
+// every step the window must be idle, unblocked, shown, and showing the right result.
+//
+// KARDOLIN_SEED replays a seed; KARDOLIN_STEPS sets the number of steps.
+
+#include "fensterpruefung.h"
+#include "fortschrittsbalken.h"
+#include "frmmain.h"
+#include "listenanzeige.h"
+#include "normalisierung.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <memory>
+#include <random>
+
+namespace
+{
+
+int anzahlIn(int von, int bis, QChar ziffer)
+{
+    int summe = 0;
+    for (int n = von; n <= bis; ++n)
+        summe += int(QString::number(n).count(ziffer));
+    return summe;
+}
+
+QString listeVon(int von, int bis, QChar ziffer)
+{
+    QString liste;
+    for (int n = von; n <= bis; ++n)
+        if (const int anzahl = int(QString::number(n).count(ziffer)))
+            liste.prepend(QStringLiteral("Zahl: %1 Zi.: %2\r\n").arg(n).arg(anzahl));
+    return liste;
+}
+
+// Types text key by key; unlike QTest::keyClicks it takes letters beyond ASCII.
+void tippen(QWidget *feld, const QString &text)
+{
+    for (const QChar zeichen : text)
+        QTest::sendKeyEvent(QTest::Click, feld, Qt::Key(zeichen.toUpper().unicode()),
+                            QString(zeichen), Qt::NoModifier);
+}
+
+} // namespace
+
+class tst_Affe : public QObject
+{
+    Q_OBJECT
+private slots:
+    void affe();
+
+private:
+    template <typename T = QWidget> T *control(const char *name) const
+    {
+        return finde<T>(fenster.get(), name);
+    }
+    int zufall(int n) { return int(generator() % std::uint32_t(n)); }
+    QString zufallsText();
+    void neuesFenster();
+    void starten();
+    void pruefeLeerlauf(const char *schritt);
+
+    std::mt19937 generator;
+    std::unique_ptr<frmMain> fenster;
+    std::unique_ptr<ModalWaechter> waechter;
+    QMap<QString, int> gezaehlt;
+};
+
+QString tst_Affe::zufallsText()
+{
+    static const QString zeichen = QStringLiteral("0123456789+-.,eE xä");
+    switch (zufall(8)) {
+    case 0:
+        return QString();
+    case 1: {
+        QString text;
+        for (int k = zufall(9); k > 0; --k)
+            text += zeichen[zufall(int(zeichen.size()))];
+        return text;
+    }
+    case 2:
+        return QStringLiteral("%1.%2").arg(zufall(3000) * (zufall(2) ? -1 : 1)).arg(zufall(10));
+    case 3:
+        return QStringLiteral("%1e%2").arg(zufall(10)).arg(zufall(7));
+    case 4:
+        return QStringLiteral(" %1").arg(zufall(500));
+    default:
+        return QString::number(zufall(zufall(4) ? 3000 : 100000));
+    }
+}
+
+void tst_Affe::neuesFenster()
+{
+    fenster = std::make_unique<frmMain>();
+    fenster->show();
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+}
+
+void tst_Affe::pruefeLeerlauf(const char *schritt)
+{
+    for (const char *name :
+         {"cmdBerechnen", "cmdHilfe", "Text1", "Text2", "Text3", "Option1", "Option2", "Option3"})
+        QVERIFY2(control(name)->isEnabled(),
+                 qPrintable(QStringLiteral("%1 disabled after %2")
+                                .arg(QLatin1String(name), QLatin1String(schritt))));
+    QVERIFY2(!control("cmdAbbrechen")->isEnabled(), schritt);
+    QVERIFY2(!QApplication::activeModalWidget(), schritt);
+    QVERIFY2(fenster->isVisible(), schritt);
+    QVERIFY2(waechter->unerwartete.isEmpty(), qPrintable(waechter->unerwartete.join(", ")));
+    QVERIFY(control<QLineEdit>("Text1")->text().size() <= 5);
+    QVERIFY(control<QLineEdit>("Text2")->text().size() <= 5);
+    QVERIFY(control<QLineEdit>("Text3")->text().size() <= 1);
+}
+
+void tst_Affe::starten()
+{
+    auto *text1 = control<QLineEdit>("Text1");
+    auto *text2 = control<QLineEdit>("Text2");
+    auto *text3 = control<QLineEdit>("Text3");
+    const char *optionen[] = {"Option1", "Option2", "Option3"};
+    int option = 0;
+    for (int k = 0; k < 3; ++k)
+        if (control<QRadioButton>(optionen[k])->isChecked())
+            option = k;
+
+    // Ranges stay small, but for the run that takes no time at all.
+    const int von = int(normalisierung::zahl(text1->text()).toInt());
+    const int bis = int(normalisierung::zahl(text2->text()).toInt());
+    if (option != 2 && bis - von > 3000)
+        text2->setText(QString::number(von + zufall(3000)));
+    const bool abgewiesen =
+        normalisierung::zahl(text1->text()).toInt() > normalisierung::zahl(text2->text()).toInt();
+    if (abgewiesen)
+        waechter->erwarten([](QWidget *modal) { QVERIFY(qobject_cast<QMessageBox *>(modal)); });
+
+    // Things a user may do while the run goes on, delivered by the run's event pump.
+    auto *balken = control<FortschrittsBalken>("ProgressBar1");
+    const float schwelle = float(von + zufall(3200));
+    const int stoerung = zufall(6);
+    bool abgebrochen = false;
+    QTimer stoerer;
+    stoerer.setInterval(0);
+    connect(&stoerer, &QTimer::timeout, this, [&] {
+        if (control("cmdBerechnen")->isEnabled() || balken->wert() < schwelle)
+            return;
+        stoerer.stop();
+        switch (stoerung) {
+        case 0:
+        case 1:
+            abgebrochen = control("cmdAbbrechen")->isEnabled();
+            QTest::mouseClick(control("cmdAbbrechen"), Qt::LeftButton);
+            break;
+        case 2:
+            QVERIFY(!fenster->close());
+            break;
+        case 3:
+            QTest::keyClick(fenster.get(), Qt::Key_Escape);
+            break;
+        case 4:
+            QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
+            break;
+        default:
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                        : fenster.get(),
+                            Qt::Key_Tab);
+        }
+    });
+    stoerer.start();
+
+    if (zufall(2)) {
+        QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
+    } else {
+        QWidget *ziel = control(zufall(2) ? "Text2" : optionen[zufall(3)]);
+        ziel->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ziel, zufall(2) ? Qt::Key_Return : Qt::Key_Enter);
+    }
+    stoerer.stop();
+    QVERIFY(!waechter->wartetNoch());
+
+    static const QRegularExpression zahl(QStringLiteral("^(0|[1-9][0-9]{0,4})$"));
+    static const QRegularExpression ziffer(QStringLiteral("^[0-9]$"));
+    QVERIFY(zahl.match(text1->text()).hasMatch());
+    QVERIFY(zahl.match(text2->text()).hasMatch());
+    QVERIFY(ziffer.match(text3->text()).hasMatch());
+
+    const QString label5 = control<QLabel>("Label5")->text();
+    const QString label6 = control<ListenAnzeige>("Label6")->text();
+    if (abgewiesen || abgebrochen) {
+        QCOMPARE(label5, QStringLiteral("Abgebrochen ..."));
+        ++gezaehlt[abgewiesen ? "rejected" : "cancelled"];
+        if (abgewiesen)
+            QCOMPARE(label6, QString());
+        return;
+    }
+    const int lo = text1->text().toInt();
+    const int hi = text2->text().toInt();
+    const int anzahl = anzahlIn(lo, hi, text3->text().at(0));
+    QCOMPARE(label5, QString::number(anzahl) +
+                         (anzahl == 1 ? QStringLiteral(" Ziffer") : QStringLiteral(" Ziffern")));
+    QCOMPARE(balken->wert(), balken->maxWert());
+    QCOMPARE(balken->maxWert(), float(hi + 1));
+    if (option == 0)
+        QCOMPARE(label6, listeVon(lo, hi, text3->text().at(0)));
+    else
+        QVERIFY(label6.contains(QStringLiteral("Berechnung werden hier keine Zahlen angezeigt")));
+    ++gezaehlt[optionen[option]];
+}
+
+void tst_Affe::affe()
+{
+    const QByteArray saat = qgetenv("KARDOLIN_SEED");
+    const std::uint32_t seed = saat.isEmpty() ? 20261215u : saat.toUInt();
+    const int schritte = qEnvironmentVariableIsSet("KARDOLIN_STEPS")
+                             ? qEnvironmentVariableIntValue("KARDOLIN_STEPS")
+                             : 3000;
+    qInfo("seed %u, %d steps (replay with KARDOLIN_SEED=%u)", seed, schritte, seed);
+    generator.seed(seed);
+    waechter = std::make_unique<ModalWaechter>();
+    neuesFenster();
+
+    const char *felder[] = {"Text1", "Text2", "Text3"};
+    for (int schritt = 0; schritt < schritte; ++schritt) {
+        const int aktion = zufall(20);
+        const char *name = "";
+        if (aktion < 5) {
+            name = "type";
+            auto *feld = control<QLineEdit>(felder[zufall(3)]);
+            feld->setFocus(Qt::TabFocusReason);
+            if (zufall(3) == 0)
+                feld->setCursorPosition(feld->text().size());
+            tippen(feld, zufallsText());
+        } else if (aktion < 6) {
+            name = "paste";
+            auto *feld = control<QLineEdit>(felder[zufall(3)]);
+            feld->setFocus(Qt::TabFocusReason);
+            QGuiApplication::clipboard()->setText(zufallsText() + zufallsText() + zufallsText());
+            QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+        } else if (aktion < 8) {
+            name = "option";
+            QTest::mouseClick(control(zufall(3) == 0 ? "Option3"
+                                      : zufall(2)    ? "Option1"
+                                                     : "Option2"),
+                              Qt::LeftButton, {}, QPoint(5, 8));
+        } else if (aktion < 15) {
+            name = "start";
+            starten();
+        } else if (aktion < 17) {
+            name = "escape or tab";
+            QWidget *ziel =
+                QApplication::focusWidget() ? QApplication::focusWidget() : fenster.get();
+            const QString vorher = control<QLabel>("Label5")->text();
+            QTest::keyClick(ziel, zufall(2) ? Qt::Key_Escape : Qt::Key_Tab);
+            QCOMPARE(control<QLabel>("Label5")->text(), vorher);
+        } else if (aktion < 19) {
+            name = "help";
+            const int vorher = waechter->behandelte;
+            waechter->erwarten(
+                [](QWidget *modal) { QCOMPARE(modal->objectName(), QStringLiteral("frmAbout")); });
+            QTest::mouseClick(control("cmdHilfe"), Qt::LeftButton);
+            QCOMPARE(waechter->behandelte, vorher + 1);
+            ++gezaehlt["help"];
+        } else {
+            name = "close while idle";
+            QVERIFY(fenster->close());
+            QVERIFY(!fenster->isVisible());
+            ++gezaehlt["closed"];
+            neuesFenster();
+        }
+        if (QTest::currentTestFailed()) {
+            qWarning("failed at step %d (%s), seed %u", schritt, name, seed);
+            return;
+        }
+        pruefeLeerlauf(name);
+        if (QTest::currentTestFailed()) {
+            qWarning("failed after step %d (%s), seed %u", schritt, name, seed);
+            return;
+        }
+    }
+    QStringList bericht;
+    for (auto it = gezaehlt.cbegin(); it != gezaehlt.cend(); ++it)
+        bericht << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    qInfo("outcomes: %s", qPrintable(bericht.join(", ")));
+    fenster.reset();
+    pruefeAufgeraeumt(*waechter);
+}
+
+QTEST_MAIN(tst_Affe)
+#include "tst_affe.moc"
