@@ -1,8 +1,8 @@
 #include "anwendung.h"
 
-#include <QFont>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 
 namespace anwendung
@@ -19,37 +19,37 @@ void meldung(QWidget *eltern, const QString &text)
     box.exec();
 }
 
-namespace
+QImage symbolBild(int groesse)
 {
-
-// Drawn rather than shipped as a file so the icon needs no resource and stays crisp at both sizes.
-QPixmap kachel(int groesse)
-{
-    QPixmap bild(groesse, groesse);
+    // The same picture as kardolin.svg, on a 32-unit grid: a blue tile with a yellow "1". Drawn
+    // rather than loaded, so it needs no resource and no font and stays crisp at every size.
+    QImage bild(groesse, groesse, QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::transparent);
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing, groesse > 16);
-    const QRectF rahmen(0.5, 0.5, groesse - 1.0, groesse - 1.0);
-    maler.setPen(QColor(0, 0, 128));
+    maler.scale(groesse / 32.0, groesse / 32.0);
+    maler.setPen(QPen(QColor(0, 0, 128), 1.0));
     maler.setBrush(QColor(0, 0, 160));
-    maler.drawRoundedRect(rahmen, groesse / 6.0, groesse / 6.0);
+    maler.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 5, 5);
 
-    QFont schrift;
-    schrift.setBold(true);
-    schrift.setPixelSize(groesse * 3 / 4);
-    maler.setFont(schrift);
-    maler.setPen(QColor(255, 255, 0));
-    maler.drawText(rahmen, Qt::AlignCenter, QStringLiteral("1"));
+    QPainterPath eins;
+    eins.moveTo(17, 5);
+    for (const QPointF &punkt : {QPointF(20, 5), QPointF(20, 25), QPointF(23, 25), QPointF(23, 28),
+                                 QPointF(11, 28), QPointF(11, 25), QPointF(15, 25), QPointF(15, 10),
+                                 QPointF(11, 12), QPointF(11, 9)})
+        eins.lineTo(punkt);
+    eins.closeSubpath();
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(QColor(255, 255, 0));
+    maler.drawPath(eins);
     return bild;
 }
-
-} // namespace
 
 QIcon symbol()
 {
     QIcon ergebnis;
-    ergebnis.addPixmap(kachel(16));
-    ergebnis.addPixmap(kachel(32));
+    ergebnis.addPixmap(QPixmap::fromImage(symbolBild(16)));
+    ergebnis.addPixmap(QPixmap::fromImage(symbolBild(32)));
     return ergebnis;
 }
 

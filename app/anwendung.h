@@ -3,6 +3,7 @@
 #include "anwendungsdaten.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QString>
 
 class QWidget;
@@ -19,5 +20,7 @@ void meldung(QWidget *eltern, const QString &text);
 
 // The program's icon: a tile with a digit, drawn at 16 and 32 pixels.
 QIcon symbol();
+// The icon's picture at any size, for the icon files of an installation.
+QImage symbolBild(int groesse);
 
 } // namespace anwendung

@@ -1,0 +1,18 @@
+# kardolin_version_resource(<out.rc> <icon.ico>): the Windows version record and icon of
+# Kardolin.exe, from the project's version and the publisher's build values.
+function(kardolin_version_resource out icon)
+  # Quotes in a resource string are doubled, backslashes doubled.
+  foreach(name PUBLISHER_NAME COPYRIGHT)
+    string(REPLACE "\\" "\\\\" wert "${KARDOLIN_${name}}")
+    string(REPLACE "\"" "\"\"" wert "${wert}")
+    set(RC_${name} "${wert}")
+  endforeach()
+  set(RC_DESCRIPTION "${PROJECT_DESCRIPTION}")
+  # The text form of version 1.0.0 is "1.00": the major version and two digits of the minor one.
+  math(EXPR minor2 "${PROJECT_VERSION_MINOR} + 100")
+  string(SUBSTRING "${minor2}" 1 2 minor2)
+  set(RC_TEXT_VERSION "${PROJECT_VERSION_MAJOR}.${minor2}")
+  file(TO_NATIVE_PATH "${icon}" RC_ICON)
+  string(REPLACE "\\" "\\\\" RC_ICON "${RC_ICON}")
+  configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../app/kardolin.rc.in" "${out}" @ONLY)
+endfunction()

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the .deb with CPack, unpacks it with dpkg-deb -x into a temporary folder, checks the
+# installed paths, validates the desktop and AppStream files as installed, and starts the unpacked
+# program under a virtual X server until its main window is on the screen.
+# Usage: paket.sh <build-dir> <app-id>
+set -euo pipefail
+build=$1
+id=$2
+fail() { echo "FAIL: $*"; exit 1; }
+
+cd "$build"
+cpack -G DEB >/dev/null
+deb=$(ls -t kardolin_*.deb | head -n 1)
+[ -f "$deb" ] || fail "no package built"
+echo "package: $deb"
+dpkg-deb --field "$deb" Package Version Depends Maintainer | sed 's/^/  /'
+for dependency in libqt6widgets6 qt6-qpa-plugins; do
+  dpkg-deb --field "$deb" Depends | grep -q "$dependency" || fail "Depends lacks $dependency"
+done
+
+root=$(mktemp -d)
+xvfb=
+app=
+trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+for path in usr/bin/Kardolin "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
+    "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
+  [ -e "$root/$path" ] || fail "missing /$path"
+done
+for size in 16 32 48 64 128 256; do
+  png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+  [ -f "$png" ] || fail "missing icon ${size}x${size}"
+  file "$png" | grep -q "$size x $size" || fail "icon ${size}x${size} has another size: $(file -b "$png")"
+done
+desktop-file-validate "$root/usr/share/applications/$id.desktop" | grep -v "hint:" && fail "desktop file" || true
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null || fail "metainfo"
+
+display=:$((200 + RANDOM % 100))
+Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do DISPLAY=$display xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$root/usr/bin/Kardolin" 2>/dev/null &
+app=$!
+for _ in $(seq 100); do
+  if DISPLAY=$display xwininfo -root -tree | grep -qF '"Häufigkeit von Ziffern berechen"'; then
+    kill -0 $app 2>/dev/null || fail "the program ended"
+    echo "1 passed, 0 failed"
+    exit 0
+  fi
+  sleep 0.1
+done
+fail "the unpacked program showed no window"
