@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Starts Kardolin under a virtual X server and saves PNGs of its main window and of its About
 # dialog (opened by clicking "Hilfe").
-# Usage: scripts/screenshot.sh [folder] [build-dir]
+# Usage: scripts/screenshot.sh [folder] [build-dir] [scale]
+# With a scale of 2 the pictures are named hauptfenster@2x.png and info@2x.png.
 # Needs: apt-get install xvfb x11-utils xdotool imagemagick
 set -euo pipefail
 out=${1:-docs}
 build=${2:-build}
+scale=${3:-1}
+suffix=
+[ "$scale" = 1 ] || suffix="@${scale}x"
 program="$build/app/Kardolin"
 [ -x "$program" ] || { echo "screenshot: $program not built; run the README's start command first" >&2; exit 1; }
 for tool in Xvfb xwininfo xdotool import; do
@@ -13,7 +17,7 @@ for tool in Xvfb xwininfo xdotool import; do
 done
 
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 app=
 trap 'kill $app $xvfb 2>/dev/null || true' EXIT
@@ -31,18 +35,18 @@ window_id() {
   echo "$id"
 }
 
-"$program" 2>/dev/null &
+QT_SCALE_FACTOR=$scale "$program" 2>/dev/null &
 app=$!
 mkdir -p "$out"
 main=$(window_id 'Häufigkeit von Ziffern berechen')
 sleep 1 # let the first paint finish
-import -window "$main" "$out/hauptfenster.png"
-echo "screenshot: saved $out/hauptfenster.png"
+import -window "$main" "$out/hauptfenster$suffix.png"
+echo "screenshot: saved $out/hauptfenster$suffix.png"
 
 # "Hilfe" sits at 224,280 with a size of 105 x 33 in the window.
 eval "$(xwininfo -id "$main" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}')"
-xdotool mousemove $((x + 276)) $((y + 296)) click 1
+xdotool mousemove $((x + 276 * scale)) $((y + 296 * scale)) click 1
 about=$(window_id 'Info zu Kardolin')
 sleep 1
-import -window "$about" "$out/info.png"
-echo "screenshot: saved $out/info.png"
+import -window "$about" "$out/info$suffix.png"
+echo "screenshot: saved $out/info$suffix.png"

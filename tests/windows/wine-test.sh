@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Runs the Windows layer's checks under Wine, in a fresh Wine prefix whose registry is seeded with
+# `reg add` for each case. Usage: wine-test.sh <build-windows-dir>
+set -euo pipefail
+build=$(cd "$1" && pwd)
+export WINEPREFIX=$(mktemp -d)
+export WINEDEBUG=-all
+# No Mono or Gecko installer prompts in a prefix made without a display.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+# Debian's wine64 package keeps its programs out of the PATH.
+wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+[ -x "$wine" ] || { echo "wine-test: no wine64 (apt-get install wine64)" >&2; exit 1; }
+cleanup() { "$wineserver" -k 2>/dev/null || true; rm -rf "$WINEPREFIX"; }
+trap cleanup EXIT
+
+"$wine" wineboot --init >/dev/null 2>&1
+"$wineserver" -w
+
+msinfo='HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO'
+location='HKLM\SOFTWARE\Microsoft\Shared Tools Location'
+c="$WINEPREFIX/drive_c"
+# A tool in a folder with a space, and folders for the "Shared Tools Location" cases.
+mkdir -p "$c/kardolin test" "$c/mit tool" "$c/ohne tool" "$c/ordner statt datei/MSINFO32.EXE"
+cp "$build/markierer.exe" "$c/kardolin test/marker.exe"
+cp "$build/markierer.exe" "$c/mit tool/MSINFO32.EXE"
+cp "$build/tst_windows.exe" "$c/tst_windows.exe"
+
+passed=0
+failed=0
+check() {
+  local output
+  if output=$("$wine" 'C:\tst_windows.exe' "$@" 2>&1); then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+  fi
+  printf '%s\n' "$output" | tr -d '\r'
+}
+reg() { "$wine" reg "$@" >/dev/null 2>&1; }
+fresh() {
+  reg delete "$msinfo" /f || true
+  reg delete "$location" /f || true
+  rm -f "$c/kardolin test/gelaufen" "$c/mit tool/gelaufen"
+}
+import() {
+  printf 'REGEDIT4\r\n\r\n[%s]\r\n%s\r\n' "$1" "$2" > "$c/wert.reg"
+  reg import 'C:\wert.reg'
+}
+hklm_path() { printf 'HKEY_LOCAL_MACHINE\\%s' "${1#HKLM\\}"; }
+
+echo "== version record"
+check version
+
+echo "== PATH names the tool"
+fresh
+reg add "$msinfo" /v PATH /t REG_SZ /d 'C:\kardolin test\marker.exe' /f
+check getkey 'SOFTWARE\Microsoft\Shared Tools\MSINFO' PATH true 'C:\kardolin test\marker.exe'
+check start Started 'C:\kardolin test\gelaufen'
+
+echo "== no entry at all"
+fresh
+check getkey 'SOFTWARE\Microsoft\Shared Tools\MSINFO' PATH false
+check start Unavailable
+
+echo "== PATH stored with zero bytes: the folder entry is not consulted"
+fresh
+import "$(hklm_path "$msinfo")" '"PATH"=hex(1):'
+reg add "$location" /v MSINFO /t REG_SZ /d 'C:\mit tool' /f
+check getkey 'SOFTWARE\Microsoft\Shared Tools\MSINFO' PATH throws
+check start Unavailable 'C:\mit tool\gelaufen'
+
+echo "== PATH over 1024 bytes: the folder entry is used"
+fresh
+reg add "$msinfo" /v PATH /t REG_SZ /d "C:\\$(printf 'x%.0s' $(seq 1100))" /f
+reg add "$location" /v MSINFO /t REG_SZ /d 'C:\mit tool' /f
+check getkey 'SOFTWARE\Microsoft\Shared Tools\MSINFO' PATH false
+check start Started 'C:\mit tool\gelaufen'
+
+echo "== PATH holds a DWORD"
+fresh
+reg add "$msinfo" /v PATH /t REG_DWORD /d 42 /f
+check getkey 'SOFTWARE\Microsoft\Shared Tools\MSINFO' PATH true 42
+check start Unavailable
+
+echo "== PATH names a program that is missing"
+fresh
+reg add "$msinfo" /v PATH /t REG_SZ /d 'C:\kardolin test\fehlt.exe' /f
+reg add "$location" /v MSINFO /t REG_SZ /d 'C:\mit tool' /f
+check start Unavailable 'C:\mit tool\gelaufen'
+
+echo "== folder entry with MSINFO32.EXE"
+fresh
+reg add "$location" /v MSINFO /t REG_SZ /d 'C:\mit tool' /f
+check getkey 'SOFTWARE\Microsoft\Shared Tools Location' MSINFO true 'C:\mit tool'
+check start Started 'C:\mit tool\gelaufen'
+
+echo "== folder entry without MSINFO32.EXE"
+fresh
+reg add "$location" /v MSINFO /t REG_SZ /d 'C:\ohne tool' /f
+check start Unavailable
+
+echo "== MSINFO32.EXE is a folder"
+fresh
+reg add "$location" /v MSINFO /t REG_SZ /d 'C:\ordner statt datei' /f
+check start Unavailable
+
+echo "== ShellExec"
+fresh
+check shellexec 'C:\kardolin test\marker.exe' true 'C:\kardolin test\gelaufen'
+check shellexec 'kardolin-unbekannt:nichts' false
+
+echo
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
