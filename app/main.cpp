@@ -22,6 +22,7 @@ int main(int argc, char *argv[])
                                             .arg(anwendung::versionMinor)
                                             .arg(anwendung::versionRevision));
     QApplication::setWindowIcon(anwendung::symbol());
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(anwendung::anwendungsId));
 
     frmMain fenster;
     fenster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fenster.size(),
