@@ -34,9 +34,9 @@ QImage symbolBild(int groesse)
 
     QPainterPath eins;
     eins.moveTo(17, 5);
-    for (const QPointF &punkt : {QPointF(20, 5), QPointF(20, 25), QPointF(23, 25), QPointF(23, 28),
-                                 QPointF(11, 28), QPointF(11, 25), QPointF(15, 25), QPointF(15, 10),
-                                 QPointF(11, 12), QPointF(11, 9)})
+    for (const QPointF &punkt :
+         {QPointF(20, 5), QPointF(20, 25), QPointF(23, 25), QPointF(23, 28), QPointF(11, 28),
+          QPointF(11, 25), QPointF(15, 25), QPointF(15, 10), QPointF(11, 12), QPointF(11, 9)})
         eins.lineTo(punkt);
     eins.closeSubpath();
     maler.setPen(Qt::NoPen);

@@ -10,7 +10,8 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 // An .ico file whose images are PNG data, which Windows reads since Vista.
 bool icoSchreiben(const QString &pfad, const QList<int> &groessen)
@@ -55,7 +56,8 @@ int main(int argc, char *argv[])
     if (!ziel.mkpath(QStringLiteral(".")))
         return 1;
     for (int groesse : {16, 32, 48, 64, 128, 256})
-        if (!anwendung::symbolBild(groesse).save(ziel.filePath(QStringLiteral("kardolin-%1.png").arg(groesse))))
+        if (!anwendung::symbolBild(groesse).save(
+                ziel.filePath(QStringLiteral("kardolin-%1.png").arg(groesse))))
             return 1;
     return icoSchreiben(ziel.filePath(QStringLiteral("kardolin.ico")), {16, 32, 48, 256}) ? 0 : 1;
 }

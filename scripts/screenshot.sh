@@ -2,12 +2,17 @@
 # Starts Kardolin under a virtual X server and saves PNGs of its main window and of its About
 # dialog (opened by clicking "Hilfe").
 # Usage: scripts/screenshot.sh [folder] [build-dir] [scale]
-# With a scale of 2 the pictures are named hauptfenster@2x.png and info@2x.png.
+# Without a scale it takes both scale 1 and scale 2; the latter are named hauptfenster@2x.png and
+# info@2x.png.
 # Needs: apt-get install xvfb x11-utils xdotool imagemagick
 set -euo pipefail
 out=${1:-docs}
 build=${2:-build}
-scale=${3:-1}
+if [ -z "${3:-}" ]; then
+  "$0" "$out" "$build" 1
+  exec "$0" "$out" "$build" 2
+fi
+scale=$3
 suffix=
 [ "$scale" = 1 ] || suffix="@${scale}x"
 program="$build/app/Kardolin"

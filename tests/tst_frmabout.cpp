@@ -314,8 +314,14 @@ void tst_frmAbout::hilfeZeigtModal()
             // The dialog's own focus child: the window may not be activated yet.
             fokus = gezeigt->focusWidget() ? gezeigt->focusWidget()->objectName() : QString();
         });
-        QTest::mouseClick(hauptfenster.findChild<QWidget *>(QStringLiteral("cmdHilfe")),
-                          Qt::LeftButton);
+        // Once by mouse, once by Enter on the focused button.
+        QWidget *hilfe = hauptfenster.findChild<QWidget *>(QStringLiteral("cmdHilfe"));
+        if (zeigen == 1) {
+            QTest::mouseClick(hilfe, Qt::LeftButton);
+        } else {
+            hilfe->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(hilfe, Qt::Key_Return);
+        }
         QCOMPARE(waechter->behandelte, zeigen);
         QVERIFY(modal);
         QCOMPARE(titel, QStringLiteral("Info zu Kardolin"));

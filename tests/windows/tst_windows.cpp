@@ -21,7 +21,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 int ergebnis(bool gut, const std::string &was)
 {
@@ -89,9 +90,9 @@ int version(const std::vector<std::pair<std::wstring, std::string>> &erwartet)
     } *uebersetzung = nullptr;
     VerQueryValueW(daten.data(), L"\\VarFileInfo\\Translation",
                    reinterpret_cast<void **>(&uebersetzung), &laenge);
-    fehler += ergebnis(uebersetzung && uebersetzung->sprache == 0x0407 &&
-                           uebersetzung->codepage == 1252,
-                       "language German, code page 1252");
+    fehler +=
+        ergebnis(uebersetzung && uebersetzung->sprache == 0x0407 && uebersetzung->codepage == 1252,
+                 "language German, code page 1252");
 
     for (const auto &[name, text] : erwartet) {
         const std::string gelesen = utf8(versionText(daten, name.c_str()));
@@ -138,8 +139,11 @@ int main(int argc, char *argv[])
         const bool gestartet = sysinfo::StartSysInfo(platform) == sysinfo::Outcome::Started;
         const bool gelaufen = !marke.empty() && markeAbwarten(marke, gestartet ? 100 : 10);
         const bool gut = args[1] == "Started" ? gestartet && gelaufen : !gestartet && !gelaufen;
-        return ergebnis(gut, std::string("StartSysInfo ") + (gestartet ? "Started" : "Unavailable") +
-                                 (marke.empty() ? "" : gelaufen ? ", tool ran" : ", tool did not run"));
+        return ergebnis(gut, std::string("StartSysInfo ") +
+                                 (gestartet ? "Started" : "Unavailable") +
+                                 (marke.empty() ? ""
+                                  : gelaufen    ? ", tool ran"
+                                                : ", tool did not run"));
     }
     if (args.size() >= 3 && args[0] == "shellexec") {
         const bool geoeffnet = ShellExec(args[1], 1, "open");
