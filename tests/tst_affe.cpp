@@ -49,12 +49,24 @@ void tippen(QWidget *feld, const QString &text)
                             QString(zeichen), Qt::NoModifier);
 }
 
+QtMessageHandler weiter = nullptr;
+
+// The offscreen platform says this for every message box it shows; thousands of them would hide
+// the test's own report behind QtTest's limit on warnings.
+void ohneFensterhinweis(QtMsgType typ, const QMessageLogContext &ort, const QString &text)
+{
+    if (!text.contains(QLatin1String("does not support propagateSizeHints")))
+        weiter(typ, ort, text);
+}
+
 } // namespace
 
 class tst_Affe : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { weiter = qInstallMessageHandler(ohneFensterhinweis); }
+    void cleanupTestCase() { qInstallMessageHandler(weiter); }
     void affe();
 
 private:
