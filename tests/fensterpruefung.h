@@ -78,3 +78,33 @@ inline void pruefeAufgeraeumt(const ModalWaechter &waechter)
     QVERIFY(std::none_of(fenster.cbegin(), fenster.cend(),
                          [](const QWidget *w) { return w->isVisible(); }));
 }
+
+// What a modal message box showed, read while it was open.
+struct Meldungsbild {
+    QString text;
+    QString titel;
+    QMessageBox::Icon symbol = QMessageBox::Warning;
+    QList<QMessageBox::StandardButton> knoepfe;
+};
+
+inline Meldungsbild meldungsbild(QWidget *modal)
+{
+    Meldungsbild bild;
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        bild.text = box->text();
+        bild.titel = box->windowTitle();
+        bild.symbol = box->icon();
+        for (QAbstractButton *knopf : box->buttons())
+            bild.knoepfe << box->standardButton(knopf);
+    }
+    return bild;
+}
+
+// The program's message box: the text, the caption "Kardolin", no icon, an OK button only.
+inline void pruefeMeldung(const Meldungsbild &bild, const QString &text)
+{
+    QCOMPARE(bild.text, text);
+    QCOMPARE(bild.titel, QStringLiteral("Kardolin"));
+    QCOMPARE(bild.symbol, QMessageBox::NoIcon);
+    QCOMPARE(bild.knoepfe, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+}

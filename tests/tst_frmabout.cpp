@@ -226,25 +226,12 @@ void tst_frmAbout::enterAufSysteminfo()
 
 void tst_frmAbout::systeminfoMeldung()
 {
-    QMessageBox *box = nullptr;
-    QString text, titel;
-    QMessageBox::Icon symbol = QMessageBox::Warning;
-    int knoepfe = 0;
-    waechter->erwarten([&](QWidget *modal) {
-        box = qobject_cast<QMessageBox *>(modal);
-        QVERIFY(box);
-        text = box->text();
-        titel = box->windowTitle();
-        symbol = box->icon();
-        knoepfe = box->buttons().size();
-        QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
-    });
+    Meldungsbild meldung;
+    waechter->erwarten([&](QWidget *modal) { meldung = meldungsbild(modal); });
     QTest::mouseClick(control("cmdSysInfo"), Qt::LeftButton);
     QCOMPARE(waechter->behandelte, 1);
-    QCOMPARE(text, QStringLiteral("Systeminformationen sind momentan nicht verfügbar"));
-    QCOMPARE(titel, QStringLiteral("Kardolin"));
-    QCOMPARE(symbol, QMessageBox::NoIcon);
-    QCOMPARE(knoepfe, 1);
+    pruefeMeldung(meldung, QStringLiteral("Systeminformationen sind momentan nicht verfügbar"));
+    QVERIFY(!QTest::currentTestFailed());
     QVERIFY(dialog->isVisible());
 
     // Alt+S presses the button too.

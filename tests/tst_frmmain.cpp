@@ -327,30 +327,18 @@ void tst_frmMain::abweisungMitMeldung()
     control<QLineEdit>("Text1")->setText(QStringLiteral("50"));
     control<QLineEdit>("Text2")->setText(QStringLiteral("1e1"));
     bool warLeerlauf = false;
-    QMessageBox *box = nullptr;
-    QString text, titel;
-    QMessageBox::Icon symbol = QMessageBox::Warning;
-    QList<QAbstractButton *> knoepfe;
+    Meldungsbild meldung;
     waechter->erwarten([&](QWidget *modal) {
-        box = qobject_cast<QMessageBox *>(modal);
-        QVERIFY(box);
-        text = box->text();
-        titel = box->windowTitle();
-        symbol = box->icon();
-        knoepfe = box->buttons();
-        QVERIFY(box->standardButton(knoepfe.value(0)) == QMessageBox::Ok);
+        meldung = meldungsbild(modal);
         warLeerlauf = istLeerlauf();
         // The fields were cleaned before the comparison and show what was compared.
         QCOMPARE(control<QLineEdit>("Text2")->text(), QStringLiteral("10"));
     });
     QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
     QCOMPARE(waechter->behandelte, 1);
-    QCOMPARE(text,
-             QStringLiteral(
-                 "Die 'Höchste Zahl' muss gleich oder grösser als die 'Niedrigste Zahl' sein!"));
-    QCOMPARE(titel, QStringLiteral("Kardolin"));
-    QCOMPARE(symbol, QMessageBox::NoIcon);
-    QCOMPARE(knoepfe.size(), 1);
+    pruefeMeldung(meldung, QStringLiteral("Die 'Höchste Zahl' muss gleich oder grösser als die "
+                                          "'Niedrigste Zahl' sein!"));
+    QVERIFY(!QTest::currentTestFailed());
     QVERIFY(warLeerlauf);
     QCOMPARE(ergebnis(), QStringLiteral("Abgebrochen ..."));
     QCOMPARE(control<ListenAnzeige>("Label6")->text(), QString());
