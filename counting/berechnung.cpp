@@ -12,6 +12,10 @@ using Feld = Fenster::Feld;
 
 const QString abgebrochen = QStringLiteral("Abgebrochen ...");
 
+// What a run locks besides the buttons, in the order it locks and unlocks them.
+constexpr Element eingaben[] = {Element::Text1,   Element::Text2,   Element::Text3,
+                                Element::Option1, Element::Option2, Element::Option3};
+
 // Numbers have at most five digits, so the fast runs keeping seven characters after a found digit
 // loses nothing.
 constexpr std::size_t schnellerRest = 7;
@@ -58,8 +62,7 @@ void Berechnung::EingabenSperren()
     fenster.setzeAktiv(Element::cmdBerechnen, false);
     fenster.setzeAktiv(Element::cmdHilfe, false);
     fenster.setzeAktiv(Element::cmdAbbrechen, true);
-    for (Element eingabe : {Element::Text1, Element::Text2, Element::Text3, Element::Option1,
-                            Element::Option2, Element::Option3})
+    for (Element eingabe : eingaben)
         fenster.setzeAktiv(eingabe, false);
 }
 
@@ -69,8 +72,7 @@ void Berechnung::EingabenFreigeben()
     fenster.fokusAufBerechnen();
     fenster.setzeAktiv(Element::cmdHilfe, true);
     fenster.setzeAktiv(Element::cmdAbbrechen, false);
-    for (Element eingabe : {Element::Text1, Element::Text2, Element::Text3, Element::Option1,
-                            Element::Option2, Element::Option3})
+    for (Element eingabe : eingaben)
         fenster.setzeAktiv(eingabe, true);
 }
 
