@@ -4,9 +4,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include <algorithm>
 
 namespace schrift
 {
@@ -40,22 +41,21 @@ bool passt(const QWidget *control)
     return true;
 }
 
-} // namespace
-
-QStringList unpassendeTexte(const QWidget *fenster)
+bool allesPasst(const QWidget *fenster)
 {
-    QStringList namen;
-    for (const QWidget *control : fenster->findChildren<QWidget *>())
-        if (!control->isWindow() && !passt(control))
-            namen << control->objectName();
-    return namen;
+    const auto controls = fenster->findChildren<QWidget *>();
+    return std::all_of(controls.cbegin(), controls.cend(), [](const QWidget *control) {
+        return control->isWindow() || passt(control);
+    });
 }
+
+} // namespace
 
 void einpassen(QWidget *fenster)
 {
     QFont font = fenster->font();
     // Pixel-sized fonts are left alone: the platform chose them for a reason we cannot see.
-    while (font.pointSizeF() > 6.0 && !unpassendeTexte(fenster).isEmpty()) {
+    while (font.pointSizeF() > 6.0 && !allesPasst(fenster)) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
         fenster->setFont(font);
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QStringList>
-
 class QWidget;
 
 // The windows are laid out in fixed places for a small dialog font. Where the platform's default
@@ -9,9 +7,6 @@ class QWidget;
 // stay as they were drawn.
 namespace schrift
 {
-
-// The controls whose text does not fit, by object name; empty when all fit.
-QStringList unpassendeTexte(const QWidget *fenster);
 
 // Reduces the window's font in half points, but never below 6 points, until every text fits.
 void einpassen(QWidget *fenster);

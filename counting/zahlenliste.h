@@ -20,7 +20,6 @@ public:
     void voranstellen(int zahl, int anzahl);
 
     bool istLeer() const { return eintraege.empty(); }
-    qsizetype laenge() const { return gesamtLaenge; }
     // The first kopfLaenge characters of text(), or all of it when shorter.
     const QString &kopf() const { return kopfText; }
     QString text() const;

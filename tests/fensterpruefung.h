@@ -108,3 +108,16 @@ inline void pruefeMeldung(const Meldungsbild &bild, const QString &text)
     QCOMPARE(bild.symbol, QMessageBox::NoIcon);
     QCOMPARE(bild.knoepfe, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
 }
+
+// The first control that is not as an idle main window has it, or an empty text: every input and
+// "Berechnen" and "Hilfe" enabled, "Abbrechen" disabled.
+inline QString nichtImLeerlauf(const QWidget *fenster)
+{
+    for (const char *name :
+         {"cmdBerechnen", "cmdHilfe", "Text1", "Text2", "Text3", "Option1", "Option2", "Option3"})
+        if (!finde(fenster, name)->isEnabled())
+            return QLatin1String(name);
+    if (finde(fenster, "cmdAbbrechen")->isEnabled())
+        return QStringLiteral("cmdAbbrechen");
+    return QString();
+}

@@ -119,12 +119,10 @@ void tst_Affe::neuesFenster()
 
 void tst_Affe::pruefeLeerlauf(const char *schritt)
 {
-    for (const char *name :
-         {"cmdBerechnen", "cmdHilfe", "Text1", "Text2", "Text3", "Option1", "Option2", "Option3"})
-        QVERIFY2(control(name)->isEnabled(),
-                 qPrintable(QStringLiteral("%1 disabled after %2")
-                                .arg(QLatin1String(name), QLatin1String(schritt))));
-    QVERIFY2(!control("cmdAbbrechen")->isEnabled(), schritt);
+    const QString falsch = nichtImLeerlauf(fenster.get());
+    QVERIFY2(
+        falsch.isEmpty(),
+        qPrintable(QStringLiteral("%1 not idle after %2").arg(falsch, QLatin1String(schritt))));
     QVERIFY2(!QApplication::activeModalWidget(), schritt);
     QVERIFY2(fenster->isVisible(), schritt);
     QVERIFY2(waechter->unerwartete.isEmpty(), qPrintable(waechter->unerwartete.join(", ")));

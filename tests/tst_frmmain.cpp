@@ -77,11 +77,7 @@ void tst_frmMain::cleanup()
 
 bool tst_frmMain::istLeerlauf() const
 {
-    for (const char *name :
-         {"cmdBerechnen", "cmdHilfe", "Text1", "Text2", "Text3", "Option1", "Option2", "Option3"})
-        if (!control(name)->isEnabled())
-            return false;
-    return !control("cmdAbbrechen")->isEnabled();
+    return nichtImLeerlauf(fenster.get()).isEmpty();
 }
 
 void tst_frmMain::anfangszustand()
