@@ -11,7 +11,8 @@
 int main(int argc, char *argv[])
 {
     if (!anzeigeVorhanden()) {
-        std::fprintf(stderr, "%s\n", qPrintable(anzeigeFehlerText()));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(anzeigeFehlerText(QString::fromLocal8Bit(argv[0]))));
         return 1;
     }
 

@@ -1,5 +1,5 @@
-// Build tool: writes the program's icon as PNG files for the Linux icon theme and as an .ico
-// file for the Windows resource. Usage: kardolin_symbole <folder>
+// Development tool (scripts/symbole): writes the program's icon as PNG files for the Linux icon
+// theme and as an .ico file for the Windows resource. Usage: kardolin_symbole <folder>
 #include "anwendung.h"
 
 #include <QBuffer>

@@ -5,6 +5,8 @@
 # Usage: paket.sh <build-dir> <app-id>
 set -euo pipefail
 build=$1
+# The icon sizes are those of the icon files in the tree.
+symbole=$(cd "$(dirname "$0")/../app/symbole" && pwd)
 id=$2
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -27,7 +29,9 @@ for path in usr/bin/Kardolin "usr/share/applications/$id.desktop" "usr/share/met
     "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
   [ -e "$root/$path" ] || fail "missing /$path"
 done
-for size in 16 32 48 64 128 256; do
+for quelle in "$symbole"/kardolin-*.png; do
+  size=${quelle##*-}
+  size=${size%.png}
   png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
   [ -f "$png" ] || fail "missing icon ${size}x${size}"
   file "$png" | grep -q "$size x $size" || fail "icon ${size}x${size} has another size: $(file -b "$png")"

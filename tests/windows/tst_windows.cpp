@@ -12,7 +12,7 @@
 #include "erwartet.h"
 #include "shellexec.h"
 #include "sysinfo.h"
-#include "windowsplatform.h"
+#include "sysinfoplatform_windows.h"
 
 #include <windows.h>
 

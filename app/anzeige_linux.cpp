@@ -9,9 +9,9 @@ bool anzeigeVorhanden()
            qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
-QString anzeigeFehlerText()
+QString anzeigeFehlerText(const QString &programm)
 {
-    return QStringLiteral(
-        "Kardolin: keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt). "
-        "Starten Sie das Programm auf einem Desktop oder mit: xvfb-run build/app/Kardolin");
+    return QStringLiteral("Kardolin: keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt). "
+                          "Starten Sie das Programm auf einem Desktop oder mit: xvfb-run ") +
+           programm;
 }

@@ -6,7 +6,7 @@ bool anzeigeVorhanden()
     return true;
 }
 
-QString anzeigeFehlerText()
+QString anzeigeFehlerText(const QString &)
 {
     return QString();
 }

@@ -1,4 +1,4 @@
-#include "linuxplatform.h"
+#include "sysinfoplatform_linux.h"
 
 #include "sysinfo.h"
 

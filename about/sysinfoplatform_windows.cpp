@@ -1,4 +1,4 @@
-#include "windowsplatform.h"
+#include "sysinfoplatform_windows.h"
 
 #include "sysinfo.h"
 
