@@ -1,5 +1,6 @@
 #include "bildtakt.h"
 
+#include <QAccessible>
 #include <QWidget>
 
 namespace
@@ -8,10 +9,18 @@ namespace
 constexpr int taktMs = 16;
 } // namespace
 
-Bildtakt::Bildtakt(QWidget *widget) : widget(widget)
+Bildtakt::Bildtakt(QWidget *widget, std::function<void()> mitteilen)
+    : widget(widget), mitteilen(std::move(mitteilen))
 {
     takt.setSingleShot(true);
-    QObject::connect(&takt, &QTimer::timeout, widget, qOverload<>(&QWidget::update));
+    QObject::connect(&takt, &QTimer::timeout, widget, [this] { neuZeichnen(); });
+}
+
+void Bildtakt::neuZeichnen()
+{
+    widget->update();
+    if (mitteilen && QAccessible::isActive())
+        mitteilen();
 }
 
 void Bildtakt::anfordern()
@@ -20,7 +29,7 @@ void Bildtakt::anfordern()
         return;
     const qint64 vergangen = seitZeichnen.isValid() ? seitZeichnen.elapsed() : taktMs;
     if (vergangen >= taktMs)
-        widget->update();
+        neuZeichnen();
     else
         takt.start(int(taktMs - vergangen));
 }

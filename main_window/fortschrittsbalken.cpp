@@ -1,10 +1,19 @@
 #include "fortschrittsbalken.h"
 
+#include "balkenzugang.h"
+
+#include <QAccessible>
 #include <QStyleOptionProgressBar>
 #include <QStylePainter>
 
-FortschrittsBalken::FortschrittsBalken(QWidget *parent) : QProgressBar(parent)
+FortschrittsBalken::FortschrittsBalken(QWidget *parent)
+    : QProgressBar(parent), bildtakt(this, [this] {
+          QAccessibleValueChangeEvent event(this, double(wertW));
+          QAccessible::updateAccessibility(&event);
+      })
 {
+    static const bool zugang = (QAccessible::installFactory(BalkenZugang::fabrik), true);
+    Q_UNUSED(zugang);
     setTextVisible(false);
 }
 

@@ -36,5 +36,5 @@ private:
     float minW = 0.0f;
     float wertW = 0.0f;
     int gezeichnetePixel = -1;
-    Bildtakt bildtakt{this};
+    Bildtakt bildtakt;
 };

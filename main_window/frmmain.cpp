@@ -1,13 +1,16 @@
 #include "frmmain.h"
 
 #include "anwendung.h"
+#include "beschriftungzugang.h"
 #include "fortschrittsbalken.h"
 #include "frmabout.h"
 #include "listenanzeige.h"
 #include "schrift.h"
 #include "steuerelement.h"
+#include "trennlinie.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -27,6 +30,8 @@ QLabel *label(QWidget *eltern, const char *name, const QRect &ort, const QString
     auto *control = steuerelement<QLabel>(eltern, name, ort);
     control->setText(text);
     control->setToolTip(tipp);
+    // A label's text starts at the top of its box, level with the text of the field beside it.
+    control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return control;
 }
 
@@ -71,7 +76,7 @@ QGroupBox *rahmen(QWidget *eltern, const char *name, const QRect &ort, const QSt
 
 void linie(QWidget *eltern, const char *name, int links, int hoehe, int rechts)
 {
-    auto *strich = steuerelement<QFrame>(
+    auto *strich = steuerelement<Trennlinie>(
         eltern, name, QRect(twips(links), twips(hoehe), twips(rechts - links), 1));
     strich->setFrameShape(QFrame::HLine);
     strich->setFrameShadow(QFrame::Plain);
@@ -107,23 +112,24 @@ frmMain::frmMain(QWidget *parent)
 
     Frame1 =
         rahmen(this, "Frame1", twipsRechteck(120, 120, 3135, 3015), QStringLiteral("Eingaben"));
-    label(Frame1, "Label1", twipsRechteck(240, 360, 1215, 375), QStringLiteral("Niedrigste Zahl:"),
-          tippT1);
+    QLabel *Label1 = label(Frame1, "Label1", twipsRechteck(240, 360, 1215, 375),
+                           QStringLiteral("Niedrigste Zahl:"), tippT1);
     Text1 = textFeld(Frame1, "Text1", twipsRechteck(1560, 280, 855, 285), QStringLiteral("0"), 5,
                      tippT1, QStringLiteral("Niedrigste Zahl"));
-    label(Frame1, "Label2", twipsRechteck(240, 840, 1335, 255), QStringLiteral("Höchste Zahl:"),
-          tippT2);
+    QLabel *Label2 = label(Frame1, "Label2", twipsRechteck(240, 840, 1335, 255),
+                           QStringLiteral("Höchste Zahl:"), tippT2);
     Text2 = textFeld(Frame1, "Text2", twipsRechteck(1560, 760, 855, 285), QStringLiteral("100"), 5,
                      tippT2, QStringLiteral("Höchste Zahl"));
     linie(Frame1, "Line1", 120, 1200, 3000);
-    label(Frame1, "Label3", twipsRechteck(240, 1400, 1215, 255), QStringLiteral("Gesuchte Ziffer:"),
-          tippT3);
+    QLabel *Label3 = label(Frame1, "Label3", twipsRechteck(240, 1400, 1215, 255),
+                           QStringLiteral("Gesuchte Ziffer:"), tippT3);
     Text3 = textFeld(Frame1, "Text3", twipsRechteck(1560, 1320, 375, 285), QStringLiteral("1"), 1,
                      tippT3, QStringLiteral("Gesuchte Ziffer"));
     linie(Frame1, "Line2", 120, 1800, 3000);
-    label(Frame1, "Label7", twipsRechteck(240, 1920, 1095, 255), QStringLiteral("Berechnung:"),
-          QStringLiteral("Hier können Sie die Geschwindigkeit der Berechnung angeben. Für ältere "
-                         "Computer und grössere Zahlenmengen sehr zu empfehlen ..."));
+    QLabel *Label7 = label(
+        Frame1, "Label7", twipsRechteck(240, 1920, 1095, 255), QStringLiteral("Berechnung:"),
+        QStringLiteral("Hier können Sie die Geschwindigkeit der Berechnung angeben. Für ältere "
+                       "Computer und grössere Zahlenmengen sehr zu empfehlen ..."));
     Option1 =
         option(Frame1, "Option1", twipsRechteck(1560, 1920, 1455, 255), QStringLiteral("langsam"),
                QStringLiteral("Klicken Sie hier für die langsame Berechnung. Hierbei werden "
@@ -138,19 +144,25 @@ frmMain::frmMain(QWidget *parent)
                                     "keine einzelnen Zahlen rechts angezeigt und ein Abbruch ist "
                                     "nicht möglich ..."));
     Option1->setChecked(true);
+    // Each label names the control beside it for assistive technology (without a mnemonic: the
+    // texts stay as they are), and "Berechnung:" names all three options.
+    Label1->setBuddy(Text1);
+    Label2->setBuddy(Text2);
+    Label3->setBuddy(Text3);
+    BeschriftungZugang::benennen(Label7, {Option1, Option2, Option3});
 
     Frame2 = rahmen(this, "Frame2", twipsRechteck(120, 3240, 3135, 855), QStringLiteral("Ausgabe"));
-    label(Frame2, "Label4", twipsRechteck(240, 360, 1095, 255), QStringLiteral("Ergebnis:"),
-          tippT5);
+    QLabel *Label4 = label(Frame2, "Label4", twipsRechteck(240, 360, 1095, 255),
+                           QStringLiteral("Ergebnis:"), tippT5);
     Label5 = label(Frame2, "Label5", twipsRechteck(1560, 360, 1335, 255), QString(), tippT5);
-    Label5->setAccessibleName(QStringLiteral("Ergebnis"));
+    // The result is read as the label's own text, announced at every change; "Ergebnis:" names it.
+    Label4->setBuddy(Label5);
 
     Frame3 = rahmen(this, "Frame3", twipsRechteck(3360, 120, 1575, 3015),
                     QStringLiteral("Gezählte Ziffern"));
     Label6 = steuerelement<ListenAnzeige>(Frame3, "Label6", twipsRechteck(120, 240, 1335, 2715));
     Label6->setToolTip(QStringLiteral("Hier sehen Sie, bei einer langsamen Berechnung, die "
                                       "letzten berechneten Zahlen samt Ziffern ..."));
-    Label6->setAccessibleName(QStringLiteral("Gezählte Ziffern"));
 
     Frame4 =
         rahmen(this, "Frame4", twipsRechteck(3360, 3240, 1575, 855), QStringLiteral("Verlauf"));
@@ -183,6 +195,8 @@ frmMain::frmMain(QWidget *parent)
     connect(cmdBerechnen, &QPushButton::clicked, this, &frmMain::cmdBerechnen_Click);
     connect(cmdAbbrechen, &QPushButton::clicked, this, &frmMain::cmdAbbrechen_Click);
     connect(cmdHilfe, &QPushButton::clicked, this, &frmMain::cmdHilfe_Click);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *neu) { fokusGewechselt(neu); });
 
     // The result label must also hold the longest text a run writes there.
     Label5->setText(QStringLiteral("Wird berechnet ..."));
@@ -212,11 +226,40 @@ void frmMain::cmdHilfe_Click()
 
 bool frmMain::eventFilter(QObject *objekt, QEvent *event)
 {
-    // GotFocus of the three fields: typing replaces the whole value, however the focus came.
-    if (event->type() == QEvent::FocusIn)
-        if (auto *feld = qobject_cast<QLineEdit *>(objekt))
+    // GotFocus of the three fields: typing replaces the whole value, however the focus came. A
+    // click places the cursor after the focus has arrived, so a field entered by the mouse is
+    // selected once the button is released, unless the user has dragged a selection of their own.
+    auto *feld = qobject_cast<QLineEdit *>(objekt);
+    if (!feld)
+        return QWidget::eventFilter(objekt, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        feld->selectAll();
+        if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
+            perKlickBetreten = feld;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (perKlickBetreten == feld && !feld->hasSelectedText())
             feld->selectAll();
+        perKlickBetreten = nullptr;
+        break;
+    case QEvent::FocusOut:
+        perKlickBetreten = nullptr;
+        break;
+    default:
+        break;
+    }
     return QWidget::eventFilter(objekt, event);
+}
+
+void frmMain::fokusGewechselt(QWidget *neu)
+{
+    // "Berechnen" is the window's default button: it looks it whenever no other push button has
+    // the focus, as in a dialog. Qt keeps that look only in dialogs and drops it for good the
+    // first time the button loses the focus.
+    const auto *knopf = qobject_cast<QPushButton *>(neu);
+    const bool andererKnopf = knopf && knopf != cmdBerechnen && isAncestorOf(knopf);
+    cmdBerechnen->setDefault(!andererKnopf);
 }
 
 void frmMain::keyPressEvent(QKeyEvent *event)
@@ -317,7 +360,15 @@ QWidget *frmMain::element(Element element) const
 
 void frmMain::setzeAktiv(Element element, bool aktiv)
 {
-    this->element(element)->setEnabled(aktiv);
+    QWidget *control = this->element(element);
+    // A control that is disabled while it has the focus simply loses it. Qt would pass it on to
+    // the next control in the tab order, and as a run disables one after the other, the focus
+    // would hop along them and come to rest on "Abbrechen", where a second Enter or a Space
+    // cancels the run just started. With no control focused, keys go to the window, which
+    // ignores them until the run ends; Tab still reaches "Abbrechen".
+    if (!aktiv && control->hasFocus())
+        control->clearFocus();
+    control->setEnabled(aktiv);
 }
 
 bool frmMain::istGewaehlt(Element option) const

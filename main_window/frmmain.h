@@ -43,6 +43,7 @@ private:
     void cmdBerechnen_Click();
     void cmdAbbrechen_Click();
     void cmdHilfe_Click();
+    void fokusGewechselt(QWidget *neu);
 
     QWidget *element(Element element) const;
     QLineEdit *eingabeFeld(Feld feld) const;
@@ -64,5 +65,7 @@ private:
     QPushButton *cmdAbbrechen;
     QPushButton *cmdHilfe;
 
+    // The field just entered by a mouse click, until the button is released.
+    QLineEdit *perKlickBetreten = nullptr;
     Berechnung berechnung;
 };

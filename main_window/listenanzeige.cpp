@@ -1,9 +1,20 @@
 #include "listenanzeige.h"
 
+#include "listenzugang.h"
+
+#include <QAccessible>
 #include <QPainter>
 #include <QTextLayout>
 
-ListenAnzeige::ListenAnzeige(QWidget *parent) : QFrame(parent) {}
+ListenAnzeige::ListenAnzeige(QWidget *parent)
+    : QFrame(parent), bildtakt(this, [this] {
+          QAccessibleEvent event(this, QAccessible::NameChanged);
+          QAccessible::updateAccessibility(&event);
+      })
+{
+    static const bool zugang = (QAccessible::installFactory(ListenZugang::fabrik), true);
+    Q_UNUSED(zugang);
+}
 
 void ListenAnzeige::setText(const QString &text)
 {
@@ -21,9 +32,18 @@ void ListenAnzeige::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     bildtakt.gezeichnet();
-
     QPainter maler(this);
     maler.setPen(palette().color(foregroundRole()));
+    auslegen(&maler);
+}
+
+QString ListenAnzeige::sichtbarerText() const
+{
+    return inhalt.left(auslegen(nullptr)).trimmed();
+}
+
+qsizetype ListenAnzeige::auslegen(QPainter *maler) const
+{
     const QRect flaeche = contentsRect();
     const qreal breite = flaeche.width();
     qreal y = flaeche.top();
@@ -44,8 +64,13 @@ void ListenAnzeige::paintEvent(QPaintEvent *event)
         absatz.setTextOption(option);
         absatz.beginLayout();
         qreal hoehe = 0;
+        bool abgeschnitten = false;
         // Stop laying out as soon as a line would start below the bottom edge.
-        while (y + hoehe < unten) {
+        while (true) {
+            if (y + hoehe >= unten) {
+                abgeschnitten = true;
+                break;
+            }
             QTextLine zeile = absatz.createLine();
             if (!zeile.isValid())
                 break;
@@ -54,11 +79,19 @@ void ListenAnzeige::paintEvent(QPaintEvent *event)
             hoehe += zeile.height();
         }
         absatz.endLayout();
-        absatz.draw(&maler, QPointF(flaeche.left(), y));
+        if (maler)
+            absatz.draw(maler, QPointF(flaeche.left(), y));
         y += hoehe;
 
+        if (abgeschnitten) {
+            // The part of this paragraph whose lines were laid out.
+            const int zeilen = absatz.lineCount();
+            const QTextLine letzte = zeilen > 0 ? absatz.lineAt(zeilen - 1) : QTextLine();
+            return anfang + (letzte.isValid() ? letzte.textStart() + letzte.textLength() : 0);
+        }
         if (ende >= inhalt.size())
-            break;
+            return inhalt.size();
         anfang = ende + 1;
     }
+    return qMin(anfang, inhalt.size());
 }

@@ -5,6 +5,8 @@
 #include <QFrame>
 #include <QString>
 
+class QPainter;
+
 // A label for long texts that change often: the list of counted numbers.
 //
 // The text is broken at line ends (carriage return and line feed) and wrapped at the width, and
@@ -19,6 +21,8 @@ public:
 
     const QString &text() const { return inhalt; }
     void setText(const QString &text);
+    // The lines the label shows, as a screen reader should read them.
+    QString sichtbarerText() const;
 
     QSize sizeHint() const override;
 
@@ -26,6 +30,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Lays out the lines that fit, drawing them with maler when given; returns how much of the
+    // text they hold.
+    qsizetype auslegen(QPainter *maler) const;
+
     QString inhalt;
-    Bildtakt bildtakt{this};
+    Bildtakt bildtakt;
 };

@@ -1,0 +1,43 @@
+#include "balkenzugang.h"
+
+#include "fortschrittsbalken.h"
+
+BalkenZugang::BalkenZugang(FortschrittsBalken *balken)
+    : QAccessibleWidget(balken, QAccessible::ProgressBar)
+{
+}
+
+QAccessibleInterface *BalkenZugang::fabrik(const QString &klasse, QObject *objekt)
+{
+    if (klasse == QLatin1String("FortschrittsBalken"))
+        if (auto *balken = qobject_cast<FortschrittsBalken *>(objekt))
+            return new BalkenZugang(balken);
+    return nullptr;
+}
+
+void *BalkenZugang::interface_cast(QAccessible::InterfaceType typ)
+{
+    if (typ == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface *>(this);
+    return QAccessibleWidget::interface_cast(typ);
+}
+
+const FortschrittsBalken *BalkenZugang::balken() const
+{
+    return static_cast<const FortschrittsBalken *>(object());
+}
+
+QVariant BalkenZugang::currentValue() const
+{
+    return double(balken()->wert());
+}
+
+QVariant BalkenZugang::maximumValue() const
+{
+    return double(balken()->maxWert());
+}
+
+QVariant BalkenZugang::minimumValue() const
+{
+    return double(balken()->minWert());
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class FortschrittsBalken;
+
+// What assistive technology reads of the progress bar: the three floats a run stores, as numbers.
+// QProgressBar's own interface would read its integer range and value, which this bar never sets.
+class BalkenZugang : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit BalkenZugang(FortschrittsBalken *balken);
+
+    // For QAccessible::installFactory.
+    static QAccessibleInterface *fabrik(const QString &klasse, QObject *objekt);
+
+    void *interface_cast(QAccessible::InterfaceType typ) override;
+
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
+    QVariant minimumStepSize() const override { return 0.0; }
+
+private:
+    const FortschrittsBalken *balken() const;
+};

@@ -1,0 +1,56 @@
+#include "beschriftungzugang.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace
+{
+
+// The controls a label names, kept on the label itself.
+constexpr char benannteEigenschaft[] = "kardolin_benannte";
+using Benannte = QList<QPointer<QWidget>>;
+
+} // namespace
+
+void BeschriftungZugang::benennen(QLabel *label, const QList<QWidget *> &controls)
+{
+    static const bool zugang = (QAccessible::installFactory(fabrik), true);
+    Q_UNUSED(zugang);
+    Benannte benannte;
+    for (QWidget *control : controls)
+        benannte << control;
+    label->setProperty(benannteEigenschaft, QVariant::fromValue(benannte));
+}
+
+QAccessibleInterface *BeschriftungZugang::fabrik(const QString &klasse, QObject *objekt)
+{
+    if (klasse == QLatin1String("QLabel") && objekt &&
+        objekt->property(benannteEigenschaft).isValid())
+        return new BeschriftungZugang(static_cast<QLabel *>(objekt));
+    return nullptr;
+}
+
+BeschriftungZugang::BeschriftungZugang(QLabel *label)
+    : QAccessibleWidget(label, QAccessible::StaticText)
+{
+}
+
+QString BeschriftungZugang::text(QAccessible::Text art) const
+{
+    if (art == QAccessible::Name && widget()->accessibleName().isEmpty())
+        return static_cast<const QLabel *>(object())->text();
+    return QAccessibleWidget::text(art);
+}
+
+QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+BeschriftungZugang::relations(QAccessible::Relation welche) const
+{
+    auto ergebnis = QAccessibleWidget::relations(welche);
+    if (welche & QAccessible::Labelled)
+        for (const QPointer<QWidget> &control :
+             object()->property(benannteEigenschaft).value<Benannte>())
+            if (control)
+                if (QAccessibleInterface *zugang = QAccessible::queryAccessibleInterface(control))
+                    ergebnis.append({zugang, QAccessible::Labelled});
+    return ergebnis;
+}

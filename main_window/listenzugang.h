@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class ListenAnzeige;
+
+// What assistive technology reads of the list label: the lines it shows, as a QLabel gives its
+// text. A frame that paints its own text would otherwise be read as an empty frame.
+class ListenZugang : public QAccessibleWidget
+{
+public:
+    explicit ListenZugang(ListenAnzeige *liste);
+
+    // For QAccessible::installFactory.
+    static QAccessibleInterface *fabrik(const QString &klasse, QObject *objekt);
+
+    QString text(QAccessible::Text art) const override;
+};
