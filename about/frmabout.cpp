@@ -6,24 +6,30 @@
 #include "shellexec.h"
 #include "steuerelement.h"
 #include "sysinfo.h"
+#include "trennlinie.h"
 #include "twips.h"
+#include "verweislabel.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
+
 #include <QScreen>
 #include <QStyle>
 #include <QUrl>
+#include <memory>
 
 namespace
 {
 
-QLabel *label(QWidget *eltern, const char *name, const QRect &ort, const QString &text = {})
+template <typename T = QLabel>
+T *label(QWidget *eltern, const char *name, const QRect &ort, const QString &text = {})
 {
-    auto *control = steuerelement<QLabel>(eltern, name, ort);
+    auto *control = steuerelement<T>(eltern, name, ort);
     control->setText(text);
     control->setTextFormat(Qt::PlainText);
+    // A label's text starts at the top of its box.
+    control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return control;
 }
 
@@ -34,10 +40,10 @@ void schwarz(QLabel *label)
     label->setPalette(farben);
 }
 
-QLabel *verweis(QWidget *eltern, const char *name, const QRect &ort, const QString &text,
-                const QString &tipp)
+VerweisLabel *verweis(QWidget *eltern, const char *name, const QRect &ort, const QString &text,
+                      const QString &tipp)
 {
-    QLabel *control = label(eltern, name, ort, text);
+    auto *control = label<VerweisLabel>(eltern, name, ort, text);
     QPalette farben = control->palette();
     farben.setColor(QPalette::WindowText, Qt::blue);
     control->setPalette(farben);
@@ -52,7 +58,7 @@ QLabel *verweis(QWidget *eltern, const char *name, const QRect &ort, const QStri
 void linie(QWidget *eltern, int index, int links, int oben, int rechts, int breite,
            const QColor &farbe)
 {
-    auto *strich = steuerelement<QFrame>(
+    auto *strich = steuerelement<Trennlinie>(
         eltern, "Line1", QRect(twips(links), twips(oben), twips(rechts - links), breite));
     strich->setProperty("index", index);
     strich->setAutoFillBackground(true);
@@ -113,6 +119,8 @@ frmAbout::frmAbout(QWidget *parent, SysInfoPlatform *platform)
     QLabel *lblDisclaimer = label(this, "lblDisclaimer", twipsRechteck(255, 4425, 3870, 825));
     lblDisclaimer->setWordWrap(true);
     schwarz(lblDisclaimer);
+    // It has no text: shown, it would only be read out as an empty label.
+    lblDisclaimer->hide();
 
     cmdOK = steuerelement<QPushButton>(this, "cmdOK", twipsRechteck(4245, 4425, 1260, 345));
     cmdOK->setText(QStringLiteral("OK"));
@@ -126,8 +134,8 @@ frmAbout::frmAbout(QWidget *parent, SysInfoPlatform *platform)
 
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
-    Label4->installEventFilter(this);
-    Label5->installEventFilter(this);
+    connect(Label4, &VerweisLabel::geklickt, this, &frmAbout::Label4_Click);
+    connect(Label5, &VerweisLabel::geklickt, this, &frmAbout::Label5_Click);
 
     Form_Load();
     schrift::einpassen(this);
@@ -179,18 +187,6 @@ QString frmAbout::WebLink() const
                                               : host);
 }
 
-bool frmAbout::eventFilter(QObject *object, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (object == Label4)
-            Label4_Click();
-        else if (object == Label5)
-            Label5_Click();
-    }
-    return QDialog::eventFilter(object, event);
-}
-
 void frmAbout::Label4_Click()
 {
     // A link that cannot be opened does nothing visible.
@@ -204,11 +200,11 @@ void frmAbout::Label5_Click()
 
 void frmAbout::cmdSysInfo_Click()
 {
-    if (!platform) {
-        systemPlatform = sysinfo::CreateSystemPlatform();
-        platform = systemPlatform.get();
-    }
-    if (sysinfo::StartSysInfo(*platform) == sysinfo::Outcome::Unavailable)
+    // The system is asked anew at every press: a tool installed while the dialog is open is found.
+    std::unique_ptr<SysInfoPlatform> system;
+    if (!platform)
+        system = sysinfo::CreateSystemPlatform();
+    if (sysinfo::StartSysInfo(platform ? *platform : *system) == sysinfo::Outcome::Unavailable)
         anwendung::meldung(this,
                            QStringLiteral("Systeminformationen sind momentan nicht verfügbar"));
 }

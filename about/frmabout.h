@@ -2,11 +2,10 @@
 
 #include <QDialog>
 
-#include <memory>
-
 class QLabel;
 class QPushButton;
 class SysInfoPlatform;
+class VerweisLabel;
 
 // The About dialog behind "Hilfe": program, version and purpose, the publisher with mail and web
 // links, and the start of the system information tool.
@@ -21,9 +20,6 @@ public:
     QString MailLink() const;
     QString WebLink() const;
 
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override;
-
 private:
     void Form_Load();
     void cmdSysInfo_Click();
@@ -33,11 +29,11 @@ private:
     QLabel *lblTitle;
     QLabel *lblVersion;
     QLabel *lblDescription;
-    QLabel *Label4;
-    QLabel *Label5;
+    VerweisLabel *Label4;
+    VerweisLabel *Label5;
     QPushButton *cmdOK;
     QPushButton *cmdSysInfo;
 
-    std::unique_ptr<SysInfoPlatform> systemPlatform;
+    // Given by a test; otherwise the real system's, made at each press.
     SysInfoPlatform *platform;
 };

@@ -1,5 +1,7 @@
 #include "anwendung.h"
 
+#include <QAbstractButton>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,6 +18,15 @@ QString titelText()
 void meldung(QWidget *eltern, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, titelText(), text, QMessageBox::Ok, eltern);
+    // A plain box: styles that put icons on dialog buttons would give OK one, and the box keeps a
+    // gap on the left where an icon would stand.
+    for (QAbstractButton *knopf : box.buttons())
+        knopf->setIcon(QIcon());
+    if (auto *raster = qobject_cast<QGridLayout *>(box.layout()))
+        if (QLayoutItem *luecke = raster->itemAtPosition(0, 0); luecke && luecke->spacerItem()) {
+            luecke->spacerItem()->changeSize(0, 0);
+            raster->invalidate();
+        }
     box.exec();
 }
 

@@ -20,6 +20,10 @@ void BeschriftungZugang::benennen(QLabel *label, const QList<QWidget *> &control
     for (QWidget *control : controls)
         benannte << control;
     label->setProperty(benannteEigenschaft, QVariant::fromValue(benannte));
+    // Setting the label's text has already made and cached QLabel's own interface for it.
+    if (QAccessibleInterface *alt = QAccessible::queryAccessibleInterface(label);
+        alt && !dynamic_cast<BeschriftungZugang *>(alt))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(alt));
 }
 
 QAccessibleInterface *BeschriftungZugang::fabrik(const QString &klasse, QObject *objekt)

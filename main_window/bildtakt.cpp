@@ -18,6 +18,9 @@ Bildtakt::Bildtakt(QWidget *widget, std::function<void()> mitteilen)
 
 void Bildtakt::neuZeichnen()
 {
+    // Counted from the request too: a widget that is not painted at once (hidden, or its window
+    // not yet exposed) must not be asked, nor announced, at every change.
+    seitZeichnen.start();
     widget->update();
     if (mitteilen && QAccessible::isActive())
         mitteilen();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that works as a link: a click with the left button opens it. It stays out of the tab
+// order, as the dialog's links always have; assistive technology reads it as a link and can open
+// it through its press action, exactly as a click does.
+class VerweisLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit VerweisLabel(QWidget *parent = nullptr);
+
+signals:
+    void geklickt();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
