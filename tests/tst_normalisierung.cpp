@@ -48,6 +48,9 @@ void tst_Normalisierung::wertVon_data()
     QTest::newRow("overflow") << "9e999" << qInf();
     QTest::newRow("negative overflow") << "-9e999" << -qInf();
     QTest::newRow("long digits") << QString(400, u'9') << qInf();
+    QTest::newRow("overflow despite a negative exponent") << QString(400, u'9') + "e-5" << qInf();
+    QTest::newRow("underflow despite a positive exponent")
+        << "0." + QString(400, u'0') + "1e5" << 0.0;
 }
 
 void tst_Normalisierung::wertVon()
@@ -90,6 +93,10 @@ void tst_Normalisierung::zahl_data()
     QTest::newRow("negative overflow") << "-9e99"
                                        << "99999";
     QTest::newRow("long text") << QString(40, u'9') << "99999";
+    QTest::newRow("overflow despite a negative exponent") << QString(400, u'9') + "e-5"
+                                                          << "99999";
+    QTest::newRow("underflow despite a positive exponent") << "0." + QString(400, u'0') + "1e5"
+                                                           << "0";
 }
 
 void tst_Normalisierung::zahl()
