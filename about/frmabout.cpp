@@ -22,8 +22,9 @@
 namespace
 {
 
+// Plain text: the publisher's data are build values, and a "<" in them must not start markup.
 template <typename T = QLabel>
-T *label(QWidget *eltern, const char *name, const QRect &ort, const QString &text = {})
+T *klartextLabel(QWidget *eltern, const char *name, const QRect &ort, const QString &text = {})
 {
     auto *control = steuerelement<T>(eltern, name, ort);
     control->setText(text);
@@ -43,7 +44,7 @@ void schwarz(QLabel *label)
 VerweisLabel *verweis(QWidget *eltern, const char *name, const QRect &ort, const QString &text,
                       const QString &tipp)
 {
-    auto *control = label<VerweisLabel>(eltern, name, ort, text);
+    auto *control = klartextLabel<VerweisLabel>(eltern, name, ort, text);
     QPalette farben = control->palette();
     farben.setColor(QPalette::WindowText, Qt::blue);
     control->setPalette(farben);
@@ -55,8 +56,9 @@ VerweisLabel *verweis(QWidget *eltern, const char *name, const QRect &ort, const
     return control;
 }
 
-void linie(QWidget *eltern, int index, int links, int oben, int rechts, int breite,
-           const QColor &farbe)
+// A strip filled with one colour; a grey one over a white one gives the engraved separator.
+void farbstreifen(QWidget *eltern, int index, int links, int oben, int rechts, int breite,
+                  const QColor &farbe)
 {
     auto *strich = steuerelement<Trennlinie>(
         eltern, "Line1", QRect(twips(links), twips(oben), twips(rechts - links), breite));
@@ -83,7 +85,7 @@ frmAbout::frmAbout(QWidget *parent, SysInfoPlatform *platform)
     setWindowIcon(anwendung::symbol());
     setFixedSize(twips(5730), twips(5355));
 
-    auto *picIcon = label(this, "picIcon", twipsRechteck(240, 240, 540, 540));
+    auto *picIcon = klartextLabel(this, "picIcon", twipsRechteck(240, 240, 540, 540));
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picIcon->setLineWidth(2);
     picIcon->setAlignment(Qt::AlignCenter);
@@ -91,17 +93,17 @@ frmAbout::frmAbout(QWidget *parent, SysInfoPlatform *platform)
     picIcon->setFocusPolicy(Qt::TabFocus);
     picIcon->setAccessibleName(QStringLiteral("Programmsymbol"));
 
-    lblTitle = label(this, "lblTitle", twipsRechteck(1050, 240, 3885, 480));
+    lblTitle = klartextLabel(this, "lblTitle", twipsRechteck(1050, 240, 3885, 480));
     schwarz(lblTitle);
-    lblVersion = label(this, "lblVersion", twipsRechteck(1050, 780, 3885, 225));
-    lblDescription = label(this, "lblDescription", twipsRechteck(1050, 1125, 4365, 1290));
+    lblVersion = klartextLabel(this, "lblVersion", twipsRechteck(1050, 780, 3885, 225));
+    lblDescription = klartextLabel(this, "lblDescription", twipsRechteck(1050, 1125, 4365, 1290));
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     schwarz(lblDescription);
 
-    label(this, "Label1", twipsRechteck(1080, 2520, 3975, 255), utf8(herausgeber::name));
-    label(this, "Label2", twipsRechteck(1080, 2760, 3975, 255), utf8(herausgeber::strasse));
-    label(this, "Label3", twipsRechteck(1080, 3000, 3975, 255), utf8(herausgeber::ort));
+    klartextLabel(this, "Label1", twipsRechteck(1080, 2520, 3975, 255), utf8(herausgeber::name));
+    klartextLabel(this, "Label2", twipsRechteck(1080, 2760, 3975, 255), utf8(herausgeber::strasse));
+    klartextLabel(this, "Label3", twipsRechteck(1080, 3000, 3975, 255), utf8(herausgeber::ort));
     Label4 = verweis(this, "Label4", twipsRechteck(1080, 3360, 3975, 255),
                      QStringLiteral("Email: ") + utf8(herausgeber::email),
                      QStringLiteral("Klicken Sie hier, um dem Programmierer eine Email zu "
@@ -110,13 +112,15 @@ frmAbout::frmAbout(QWidget *parent, SysInfoPlatform *platform)
                      QStringLiteral("Internet: ") + utf8(herausgeber::webHost),
                      QStringLiteral("Klicken Sie hier, um auf die Internet-Seite des "
                                     "Programmierers zu gelangen ..."));
-    label(this, "Label6", twipsRechteck(1080, 3960, 3975, 255), utf8(herausgeber::copyright));
+    klartextLabel(this, "Label6", twipsRechteck(1080, 3960, 3975, 255),
+                  utf8(herausgeber::copyright));
 
     // Grey over white makes an etched separator.
-    linie(this, 1, 90, 4245, 5654, 1, QColor(128, 128, 128));
-    linie(this, 0, 105, 4260, 5654, 2, Qt::white);
+    farbstreifen(this, 1, 90, 4245, 5654, 1, QColor(128, 128, 128));
+    farbstreifen(this, 0, 105, 4260, 5654, 2, Qt::white);
 
-    QLabel *lblDisclaimer = label(this, "lblDisclaimer", twipsRechteck(255, 4425, 3870, 825));
+    QLabel *lblDisclaimer =
+        klartextLabel(this, "lblDisclaimer", twipsRechteck(255, 4425, 3870, 825));
     lblDisclaimer->setWordWrap(true);
     schwarz(lblDisclaimer);
     // It has no text: shown, it would only be read out as an empty label.

@@ -92,7 +92,9 @@ bool GetKeyValue(SysInfoPlatform &platform, std::uint32_t KeyRoot, const std::st
 
 Outcome StartSysInfo(SysInfoPlatform &platform)
 {
-    // Every failure on the way, whatever its kind, ends in the one message.
+    // Every failure on the way ends in the one message. A step fails by std::runtime_error, as
+    // GetKeyValue does for a value without bytes; anything else, running out of memory or a
+    // broken precondition, is no answer about the tool and goes on to the caller.
     try {
         std::string path;
         if (GetKeyValue(platform, SysInfoPlatform::HKEY_LOCAL_MACHINE_ROOT,
@@ -105,7 +107,7 @@ Outcome StartSysInfo(SysInfoPlatform &platform)
             if (platform.NormalFileExists(program))
                 return platform.StartProgram(program) ? Outcome::Started : Outcome::Unavailable;
         }
-    } catch (...) {
+    } catch (const std::runtime_error &) {
     }
     return Outcome::Unavailable;
 }

@@ -21,7 +21,9 @@ bool GetKeyValue(SysInfoPlatform &platform, std::uint32_t KeyRoot, const std::st
 enum class Outcome { Started, Unavailable };
 
 // Starts the tool named by the registry, or reports that there is none to start: then the caller
-// shows "Systeminformationen sind momentan nicht verfügbar". Never throws.
+// shows "Systeminformationen sind momentan nicht verfügbar". A step that fails with
+// std::runtime_error counts as no tool; other exceptions, std::bad_alloc and std::logic_error
+// among them, pass through.
 Outcome StartSysInfo(SysInfoPlatform &platform);
 
 // The real system's platform: the Windows registry on Windows, a stand-in elsewhere.

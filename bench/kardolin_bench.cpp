@@ -1,5 +1,6 @@
 // Measures the three counting runs through the real main window against what they cannot avoid:
-// the count itself and one event pump per number. Prints one table; changes nothing.
+// the count itself and one event pump per number, each run paired with its yardstick and the two
+// timed by turns. Prints the figures and the targets; changes nothing.
 
 #include "frmmain.h"
 #include "listenanzeige.h"
@@ -25,23 +26,46 @@ namespace
 {
 
 constexpr int bis = 99999;
-constexpr int wiederholungen = 5;
+// Odd, so that the median is one pair's figure.
+constexpr int paare = 9;
 
 struct Messung {
     double median, min, max;
 };
 
-Messung messen(const std::function<void()> &lauf, int anzahl = wiederholungen)
+Messung auswerten(std::vector<double> werte)
 {
-    std::vector<double> zeiten;
-    for (int k = 0; k < anzahl; ++k) {
-        QElapsedTimer uhr;
-        uhr.start();
-        lauf();
-        zeiten.push_back(uhr.nsecsElapsed() / 1e6);
+    std::sort(werte.begin(), werte.end());
+    return {werte[werte.size() / 2], werte.front(), werte.back()};
+}
+
+double dauerMs(const std::function<void()> &lauf)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    lauf();
+    return uhr.nsecsElapsed() / 1e6;
+}
+
+struct Paarung {
+    Messung basis, lauf, verhaeltnis;
+};
+
+// Times basis and lauf by turns (basis, lauf, basis, lauf, ...) and takes the ratio within each
+// pair. A busy spell of the machine then slows both halves of a pair instead of one figure, and
+// one bad pair moves the median ratio not at all. One pair first, not counted, takes the costs of
+// a first run (allocation, caches) out of the figures.
+Paarung paarweise(const std::function<void()> &basis, const std::function<void()> &lauf)
+{
+    basis();
+    lauf();
+    std::vector<double> basisMs, laufMs, verhaeltnisse;
+    for (int k = 0; k < paare; ++k) {
+        basisMs.push_back(dauerMs(basis));
+        laufMs.push_back(dauerMs(lauf));
+        verhaeltnisse.push_back(laufMs.back() / basisMs.back());
     }
-    std::sort(zeiten.begin(), zeiten.end());
-    return {zeiten[zeiten.size() / 2], zeiten.front(), zeiten.back()};
+    return {auswerten(basisMs), auswerten(laufMs), auswerten(verhaeltnisse)};
 }
 
 // The same per-number count the runs make, with nothing else around it.
@@ -133,14 +157,13 @@ int main(int argc, char *argv[])
     lauf("Option1")();
     const long spitzeKib = kibAusStatus("VmHWM");
 
-    const Messung zaehlen = messen(reinesZaehlen);
-    const Messung pumpe = messen([] {
+    const auto pumpe = [] {
         for (int i = 0; i <= bis; ++i)
             QCoreApplication::processEvents();
-    });
-    const Messung sehrSchnell = messen(lauf("Option3"));
-    const Messung schnell = messen(lauf("Option2"));
-    const Messung langsam = messen(lauf("Option1"));
+    };
+    const Paarung sehrSchnell = paarweise(reinesZaehlen, lauf("Option3"));
+    const Paarung schnell = paarweise(pumpe, lauf("Option2"));
+    const Paarung langsam = paarweise(pumpe, lauf("Option1"));
 
     // The whole list as the slow run's end shows it: made from its entries, set, first paint.
     ZahlenListe liste;
@@ -149,46 +172,56 @@ int main(int argc, char *argv[])
         if (anzahl > 0)
             liste.voranstellen(i, anzahl);
     }
-    const Messung ganzeListe = messen([&] {
-        label6->setText(QString());
-        label6->setText(liste.text());
-        label6->repaint();
-    });
+    std::vector<double> listeMs;
+    for (int k = 0; k < paare; ++k)
+        listeMs.push_back(dauerMs([&] {
+            label6->setText(QString());
+            label6->setText(liste.text());
+            label6->repaint();
+        }));
+    const Messung ganzeListe = auswerten(listeMs);
 
-    std::printf("Kardolin benchmark: 0 to %d, digit 1; platform %s; %d runs each; times in ms\n\n",
-                bis, qPrintable(QGuiApplication::platformName()), wiederholungen);
+    std::printf("Kardolin benchmark: 0 to %d, digit 1; platform %s; %d pairs each, taken by turns; "
+                "times in ms\n\n",
+                bis, qPrintable(QGuiApplication::platformName()), paare);
     std::printf("| %-44s | %9s | %9s | %9s |\n", "figure", "median", "min", "max");
     std::printf("|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(11, '-').c_str(),
                 std::string(11, '-').c_str(), std::string(11, '-').c_str());
-    zeile("count alone, plain loop", zaehlen);
-    zeile("processEvents x 100000, window idle", pumpe);
-    zeile("run \"sehr schnell\"", sehrSchnell);
-    zeile("run \"schnell\"", schnell);
-    zeile("run \"langsam\"", langsam);
+    zeile("count alone, plain loop", sehrSchnell.basis);
+    zeile("run \"sehr schnell\"", sehrSchnell.lauf);
+    zeile("processEvents x 100000, beside \"schnell\"", schnell.basis);
+    zeile("run \"schnell\"", schnell.lauf);
+    zeile("processEvents x 100000, beside \"langsam\"", langsam.basis);
+    zeile("run \"langsam\"", langsam.lauf);
     zeile("whole final list into Label6, first paint", ganzeListe);
 
     struct Ziel {
         const char *name;
-        double wert, grenze;
+        Messung wert;
+        double grenze;
         const char *einheit;
     };
     const double spitzeMib = spitzeMessbar ? (spitzeKib - ruheKib) / 1024.0 : -1;
     const Ziel ziele[] = {
-        {"\"sehr schnell\" / count alone", sehrSchnell.median / zaehlen.median, 3.0, "x"},
-        {"\"schnell\" / event pump", schnell.median / pumpe.median, 1.25, "x"},
-        {"\"langsam\" / event pump", langsam.median / pumpe.median, 1.5, "x"},
-        {"whole final list shown", ganzeListe.median, 10.0, "ms"},
-        {"peak memory of a slow run over idle", spitzeMib, 16.0, "MiB"},
+        {"\"sehr schnell\" / count alone", sehrSchnell.verhaeltnis, 3.0, "x"},
+        {"\"schnell\" / event pump", schnell.verhaeltnis, 1.25, "x"},
+        {"\"langsam\" / event pump", langsam.verhaeltnis, 1.5, "x"},
+        {"whole final list shown", ganzeListe, 10.0, "ms"},
+        {"peak memory of a slow run over idle", {spitzeMib, spitzeMib, spitzeMib}, 16.0, "MiB"},
     };
-    std::printf("\n| %-44s | %9s | %9s | %-4s |\n", "target", "measured", "limit", "met");
-    std::printf("|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(11, '-').c_str(),
-                std::string(11, '-').c_str(), std::string(6, '-').c_str());
+    std::printf("\n| %-38s | %10s | %10s | %10s | %10s | %-4s |\n", "target (judged by the median)",
+                "median", "min", "max", "limit", "met");
+    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(40, '-').c_str(), std::string(12, '-').c_str(),
+                std::string(12, '-').c_str(), std::string(12, '-').c_str(),
+                std::string(12, '-').c_str(), std::string(6, '-').c_str());
     bool alle = true;
     for (const Ziel &ziel : ziele) {
-        const bool erreicht = ziel.wert >= 0 && ziel.wert <= ziel.grenze;
+        const bool erreicht = ziel.wert.median >= 0 && ziel.wert.median <= ziel.grenze;
         alle = alle && erreicht;
-        std::printf("| %-44s | %6.2f %-3s| %6.2f %-3s| %-4s |\n", ziel.name, ziel.wert,
-                    ziel.einheit, ziel.grenze, ziel.einheit, erreicht ? "yes" : "NO");
+        std::printf("| %-38s | %6.2f %-3s | %6.2f %-3s | %6.2f %-3s | %6.2f %-3s | %-4s |\n",
+                    ziel.name, ziel.wert.median, ziel.einheit, ziel.wert.min, ziel.einheit,
+                    ziel.wert.max, ziel.einheit, ziel.grenze, ziel.einheit,
+                    erreicht ? "yes" : "NO");
     }
     std::printf("\nidle program: %.1f MiB resident%s\n", ruheKib / 1024.0,
                 spitzeMessbar ? "" : "; peak reset not supported, memory not measured");

@@ -1,9 +1,11 @@
 #include "normalisierung.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace normalisierung
 {
@@ -23,6 +25,33 @@ qsizetype ziffernUebernehmen(QStringView text, qsizetype &pos, std::string &ziel
     while (pos < text.size() && istZiffer(text[pos]))
         ziel.push_back(char(text[pos++].unicode()));
     return pos - anfang;
+}
+
+// Whether a number that a double cannot hold is too large rather than too small. Such numbers lie
+// above 1e308 or below 1e-323, so it is enough to know on which side of 1 the first significant
+// digit stands. from_chars leaves the value alone when it is out of range, and strtod, which would
+// say, reads the decimal point of the locale that the application sets from the environment.
+bool zuGross(std::string_view zahlText)
+{
+    const std::size_t e = zahlText.find('e');
+    const std::string_view mantisse = zahlText.substr(0, e);
+    const std::size_t punkt = std::min(mantisse.find('.'), mantisse.size());
+    const std::size_t erste = mantisse.find_first_not_of("0.");
+    if (erste == std::string_view::npos)
+        return false;
+    // The first significant digit stands for 10^(stelle - 1).
+    long long stelle = erste < punkt ? static_cast<long long>(punkt - erste)
+                                     : -static_cast<long long>(erste - punkt - 1);
+    if (e != std::string_view::npos) {
+        const bool negativ = zahlText[e + 1] == '-';
+        long long exponent = 0;
+        // Any exponent beyond a billion is out of range whatever the digits, so it is cut there
+        // rather than let overflow.
+        for (const char zeichen : zahlText.substr(e + (negativ ? 2 : 1)))
+            exponent = std::min(exponent * 10 + (zeichen - '0'), 1'000'000'000LL);
+        stelle += negativ ? -exponent : exponent;
+    }
+    return stelle > 0;
 }
 
 double betrag(QStringView text)
@@ -54,9 +83,9 @@ double wertVon(QStringView text)
     if (ziffern == 0)
         return 0.0;
 
-    bool exponentNegativ = false;
     if (pos < text.size() && (text[pos] == u'e' || text[pos] == u'E')) {
         qsizetype nach = pos + 1;
+        bool exponentNegativ = false;
         if (nach < text.size() && (text[nach] == u'+' || text[nach] == u'-')) {
             exponentNegativ = text[nach] == u'-';
             ++nach;
@@ -74,7 +103,7 @@ double wertVon(QStringView text)
                                                 wert, std::chars_format::general);
     static_cast<void>(ende);
     if (fehler == std::errc::result_out_of_range)
-        wert = exponentNegativ ? 0.0 : std::numeric_limits<double>::infinity();
+        wert = zuGross(zahlText) ? std::numeric_limits<double>::infinity() : 0.0;
     return negativ ? -wert : wert;
 }
 

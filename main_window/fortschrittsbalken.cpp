@@ -8,7 +8,7 @@
 
 FortschrittsBalken::FortschrittsBalken(QWidget *parent)
     : QProgressBar(parent), bildtakt(this, [this] {
-          QAccessibleValueChangeEvent event(this, double(wertW));
+          QAccessibleValueChangeEvent event(this, double(stand));
           QAccessible::updateAccessibility(&event);
       })
 {
@@ -19,28 +19,28 @@ FortschrittsBalken::FortschrittsBalken(QWidget *parent)
 
 void FortschrittsBalken::setzeMax(float wert)
 {
-    maxW = wert;
+    obergrenze = wert;
     anzeigeNachziehen();
 }
 
 void FortschrittsBalken::setzeMin(float wert)
 {
-    minW = wert;
+    untergrenze = wert;
     anzeigeNachziehen();
 }
 
 void FortschrittsBalken::setzeWert(float wert)
 {
-    wertW = wert;
+    stand = wert;
     anzeigeNachziehen();
 }
 
 double FortschrittsBalken::anteil() const
 {
-    const double spanne = double(maxW) - double(minW);
+    const double spanne = double(obergrenze) - double(untergrenze);
     if (!(spanne > 0.0))
         return 0.0;
-    return qBound(0.0, (double(wertW) - double(minW)) / spanne, 1.0);
+    return qBound(0.0, (double(stand) - double(untergrenze)) / spanne, 1.0);
 }
 
 int FortschrittsBalken::gefuelltePixel() const

@@ -16,9 +16,9 @@ class FortschrittsBalken : public QProgressBar
 public:
     explicit FortschrittsBalken(QWidget *parent = nullptr);
 
-    float maxWert() const { return maxW; }
-    float minWert() const { return minW; }
-    float wert() const { return wertW; }
+    float maxWert() const { return obergrenze; }
+    float minWert() const { return untergrenze; }
+    float wert() const { return stand; }
     void setzeMax(float wert);
     void setzeMin(float wert);
     void setzeWert(float wert);
@@ -32,9 +32,10 @@ private:
     int gefuelltePixel() const;
     void anzeigeNachziehen();
 
-    float maxW = 100.0f;
-    float minW = 0.0f;
-    float wertW = 0.0f;
+    // Max, Min and Value, as the runs last set them.
+    float obergrenze = 100.0f;
+    float untergrenze = 0.0f;
+    float stand = 0.0f;
     int gezeichnetePixel = -1;
     Bildtakt bildtakt;
 };

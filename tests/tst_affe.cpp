@@ -8,14 +8,13 @@
 #include "fortschrittsbalken.h"
 #include "frmmain.h"
 #include "listenanzeige.h"
-#include "normalisierung.h"
+#include "orakel.h"
 
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -23,23 +22,6 @@
 
 namespace
 {
-
-int anzahlIn(int von, int bis, QChar ziffer)
-{
-    int summe = 0;
-    for (int n = von; n <= bis; ++n)
-        summe += int(QString::number(n).count(ziffer));
-    return summe;
-}
-
-QString listeVon(int von, int bis, QChar ziffer)
-{
-    QString liste;
-    for (int n = von; n <= bis; ++n)
-        if (const int anzahl = int(QString::number(n).count(ziffer)))
-            liste.prepend(QStringLiteral("Zahl: %1 Zi.: %2\r\n").arg(n).arg(anzahl));
-    return liste;
-}
 
 // Types text key by key; unlike QTest::keyClicks it takes letters beyond ASCII.
 void tippen(QWidget *feld, const QString &text)
@@ -143,18 +125,18 @@ void tst_Affe::starten()
             option = k;
 
     // Ranges stay small, but for the run that takes no time at all.
-    const int von = int(normalisierung::zahl(text1->text()).toInt());
-    const int bis = int(normalisierung::zahl(text2->text()).toInt());
-    if (option != 2 && bis - von > 3000)
-        text2->setText(QString::number(von + zufall(3000)));
-    const bool abgewiesen =
-        normalisierung::zahl(text1->text()).toInt() > normalisierung::zahl(text2->text()).toInt();
+    const QString von = orakel::zahlFeld(text1->text());
+    if (option != 2 && orakel::zahlFeld(text2->text()).toInt() - von.toInt() > 3000)
+        text2->setText(QString::number(von.toInt() + zufall(3000)));
+    const QString bis = orakel::zahlFeld(text2->text());
+    const QString ziffer = orakel::zifferFeld(text3->text());
+    const bool abgewiesen = von.toInt() > bis.toInt();
     if (abgewiesen)
         waechter->erwarten([](QWidget *modal) { QVERIFY(qobject_cast<QMessageBox *>(modal)); });
 
     // Things a user may do while the run goes on, delivered by the run's event pump.
     auto *balken = control<FortschrittsBalken>("ProgressBar1");
-    const float schwelle = float(von + zufall(3200));
+    const float schwelle = float(von.toInt() + zufall(3200));
     const int stoerung = zufall(6);
     bool abgebrochen = false;
     QTimer stoerer;
@@ -196,11 +178,9 @@ void tst_Affe::starten()
     stoerer.stop();
     QVERIFY(!waechter->wartetNoch());
 
-    static const QRegularExpression zahl(QStringLiteral("^(0|[1-9][0-9]{0,4})$"));
-    static const QRegularExpression ziffer(QStringLiteral("^[0-9]$"));
-    QVERIFY(zahl.match(text1->text()).hasMatch());
-    QVERIFY(zahl.match(text2->text()).hasMatch());
-    QVERIFY(ziffer.match(text3->text()).hasMatch());
+    QCOMPARE(text1->text(), von);
+    QCOMPARE(text2->text(), bis);
+    QCOMPARE(text3->text(), ziffer);
 
     const QString label5 = control<QLabel>("Label5")->text();
     const QString label6 = control<ListenAnzeige>("Label6")->text();
@@ -211,15 +191,12 @@ void tst_Affe::starten()
             QCOMPARE(label6, QString());
         return;
     }
-    const int lo = text1->text().toInt();
-    const int hi = text2->text().toInt();
-    const int anzahl = anzahlIn(lo, hi, text3->text().at(0));
-    QCOMPARE(label5, QString::number(anzahl) +
-                         (anzahl == 1 ? QStringLiteral(" Ziffer") : QStringLiteral(" Ziffern")));
+    QCOMPARE(label5, orakel::ergebnisText(
+                         orakel::ziffernZaehlen(von.toInt(), bis.toInt(), ziffer.toInt())));
     QCOMPARE(balken->wert(), balken->maxWert());
-    QCOMPARE(balken->maxWert(), float(hi + 1));
+    QCOMPARE(balken->maxWert(), float(bis.toInt() + 1));
     if (option == 0)
-        QCOMPARE(label6, listeVon(lo, hi, text3->text().at(0)));
+        QCOMPARE(label6, orakel::liste(von.toInt(), bis.toInt(), ziffer.toInt()));
     else
         QVERIFY(label6.contains(QStringLiteral("Berechnung werden hier keine Zahlen angezeigt")));
     ++gezaehlt[optionen[option]];

@@ -1,6 +1,8 @@
 #include "fortschrittsbalken.h"
 #include "listenanzeige.h"
+#include "zeichenzaehler.h"
 
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -17,6 +19,8 @@ private slots:
     void balkenHoltAuf();
     void listeHoltAuf();
     void langeListeZeigtDenAnfang();
+    void zeichnetSeltenerAlsErGeaendertWird_data();
+    void zeichnetSeltenerAlsErGeaendertWird();
 
 private:
     QImage aufDemSchirm(QWidget *w) const
@@ -113,6 +117,53 @@ void tst_Anzeigen::langeListeZeigtDenAnfang()
     QCOMPARE(liste->text(), lang);
     liste->setText(QString());
     QVERIFY(frisch(liste) != kurzBild);
+}
+
+void tst_Anzeigen::zeichnetSeltenerAlsErGeaendertWird_data()
+{
+    QTest::addColumn<bool>("istBalken");
+    QTest::addColumn<int>("aenderungen");
+    QTest::newRow("bar, a value per number") << true << 20000;
+    QTest::newRow("list, an entry per number") << false << 2000;
+}
+
+void tst_Anzeigen::zeichnetSeltenerAlsErGeaendertWird()
+{
+    QFETCH(bool, istBalken);
+    QFETCH(int, aenderungen);
+    QWidget *anzeige = istBalken ? static_cast<QWidget *>(balken) : liste;
+    balken->setzeMax(float(aenderungen));
+    balken->setzeMin(0.0f);
+    // What showing the window asked for is painted before counting starts.
+    QTRY_COMPARE(aufDemSchirm(anzeige), frisch(anzeige));
+
+    ZeichenZaehler zaehler(anzeige);
+    QElapsedTimer uhr;
+    uhr.start();
+    QString text;
+    // As the slow run does it: a change per number, the events processed after each.
+    for (int k = 1; k <= aenderungen; ++k) {
+        if (istBalken) {
+            balken->setzeWert(float(k));
+        } else {
+            text.prepend(QStringLiteral("Zahl: %1 Zi.: 1\r\n").arg(k));
+            liste->setText(text.left(300));
+        }
+        QCoreApplication::processEvents();
+    }
+    const qint64 ms = uhr.elapsed();
+
+    // At most one paint per screen refresh of 16 ms, however long the loop took; one per 8 ms is
+    // allowed because a coarse timer may fire a little early. Painting on every change gives a
+    // paint per number, far more than this unless each number took longer than that.
+    const qint64 grenze = 2 + ms / 8;
+    QVERIFY2(zaehler.anzahl <= grenze,
+             qPrintable(QStringLiteral("%1 paints for %2 changes in %3 ms")
+                            .arg(zaehler.anzahl)
+                            .arg(aenderungen)
+                            .arg(ms)));
+    // The last change still reaches the screen.
+    QTRY_COMPARE(aufDemSchirm(anzeige), frisch(anzeige));
 }
 
 QTEST_MAIN(tst_Anzeigen)

@@ -1,5 +1,6 @@
 #include "aufzeichnendesfenster.h"
 #include "berechnung.h"
+#include "orakel.h"
 
 #include <QtTest>
 
@@ -10,21 +11,6 @@ Q_DECLARE_METATYPE(Fenster::Element)
 
 namespace
 {
-
-// Counted a different way from the program: character by character over Qt's own number text.
-int ziffernZaehlen(int von, int bis, QChar ziffer)
-{
-    int summe = 0;
-    for (int n = von; n <= bis; ++n)
-        summe += QString::number(n).count(ziffer);
-    return summe;
-}
-
-QString ergebnisText(int anzahl)
-{
-    return QString::number(anzahl) +
-           (anzahl == 1 ? QStringLiteral(" Ziffer") : QStringLiteral(" Ziffern"));
-}
 
 const QStringList gesperrt{"aus cmdBerechnen", "aus cmdHilfe", "an cmdAbbrechen",
                            "aus Text1",        "aus Text2",    "aus Text3",
@@ -100,9 +86,9 @@ void tst_Berechnung::ergebnis()
     Berechnung berechnung(fenster);
     berechnung.BerechnungStarten();
 
-    const int erwartet = ziffernZaehlen(von.toInt(), bis.toInt(), ziffer.at(0));
+    const int erwartet = orakel::ziffernZaehlen(von.toInt(), bis.toInt(), ziffer.toInt());
     QCOMPARE(berechnung.Ergebnis(), erwartet);
-    QCOMPARE(fenster.text(Feld::Label5), ergebnisText(erwartet));
+    QCOMPARE(fenster.text(Feld::Label5), orakel::ergebnisText(erwartet));
     QCOMPARE(fenster.balkenWert, fenster.balkenMax);
     QCOMPARE(fenster.balkenMax, float(bis.toInt() + 1));
     QCOMPARE(fenster.balkenMin, float(von.toInt()));
@@ -131,16 +117,11 @@ void tst_Berechnung::listeNullBisHundert()
     // The first two are the start's and the run's clearing, the last the whole list.
     const QStringList &verlauf = fenster.label6Verlauf;
     QCOMPARE(verlauf.size(), 2 + 20 + 1);
-    QString bisher;
     int eintrag = 2;
-    for (int n = 0; n <= 100; ++n) {
-        const int anzahl = QString::number(n).count(u'1');
-        if (anzahl == 0)
-            continue;
-        bisher.prepend(QStringLiteral("Zahl: %1 Zi.: %2\r\n").arg(n).arg(anzahl));
-        QCOMPARE(verlauf.at(eintrag++), bisher.left(300));
-    }
-    QCOMPARE(bisher, liste);
+    for (int n = 0; n <= 100; ++n)
+        if (orakel::ziffernZaehlen(n, n, 1) > 0)
+            QCOMPARE(verlauf.at(eintrag++), orakel::liste(0, n, 1).left(300));
+    QCOMPARE(liste, orakel::liste(0, 100, 1));
     QCOMPARE(verlauf.last(), liste);
 }
 
@@ -244,7 +225,7 @@ void tst_Berechnung::abbruch()
 
     const int letzteZahl = gezaehlteZahlen - 1;
     QCOMPARE(fenster.text(Feld::Label5), QStringLiteral("Abgebrochen ..."));
-    QCOMPARE(berechnung.Ergebnis(), ziffernZaehlen(0, letzteZahl, u'1'));
+    QCOMPARE(berechnung.Ergebnis(), orakel::ziffernZaehlen(0, letzteZahl, 1));
     QCOMPARE(fenster.pumpen, 1 + gezaehlteZahlen);
     // The bar stays where it stood and no result was written.
     QCOMPARE(fenster.balkenWert, float(letzteZahl));

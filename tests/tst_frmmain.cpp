@@ -2,6 +2,7 @@
 #include "fortschrittsbalken.h"
 #include "frmmain.h"
 #include "listenanzeige.h"
+#include "orakel.h"
 #include "textpruefung.h"
 
 #include <QClipboard>
@@ -385,13 +386,9 @@ void tst_frmMain::abbruch()
     QVERIFY(balken->wert() < balken->maxWert());
 
     // The list label keeps what it showed: in the slow run the head of the list so far.
-    QString bisher;
-    for (int n = 0; n <= int(balken->wert()); ++n)
-        if (const int anzahl = int(QString::number(n).count(u'1')))
-            bisher.prepend(QStringLiteral("Zahl: %1 Zi.: %2\r\n").arg(n).arg(anzahl));
     const QString label6 = control<ListenAnzeige>("Label6")->text();
     if (option == QLatin1String("Option1"))
-        QCOMPARE(label6, bisher.left(300));
+        QCOMPARE(label6, orakel::liste(0, int(balken->wert()), 1).left(300));
     else
         QVERIFY(label6.contains(QStringLiteral("schnellen Berechnung")));
 }
@@ -418,13 +415,7 @@ void tst_frmMain::schliessenWaehrendLauf()
     QVERIFY(!geschlossen);
     QVERIFY(fenster->isVisible());
     // The run went on to its end, and the refused request is not remembered.
-    QCOMPARE(ergebnis(), QString::number([] {
-                             int n = 0;
-                             for (int k = 0; k <= 3000; ++k)
-                                 n += QString::number(k).count(u'1');
-                             return n;
-                         }()) +
-                             QStringLiteral(" Ziffern"));
+    QCOMPARE(ergebnis(), orakel::ergebnisText(orakel::ziffernZaehlen(0, 3000, 1)));
     QVERIFY(fenster->isVisible());
     QVERIFY(fenster->close());
     QVERIFY(!fenster->isVisible());

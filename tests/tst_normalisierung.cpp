@@ -1,10 +1,10 @@
 #include "normalisierung.h"
+#include "orakel.h"
 
 #include <QRegularExpression>
 #include <QtTest>
 
-#include <cmath>
-#include <cstdlib>
+#include <vector>
 
 class tst_Normalisierung : public QObject
 {
@@ -48,6 +48,9 @@ void tst_Normalisierung::wertVon_data()
     QTest::newRow("overflow") << "9e999" << qInf();
     QTest::newRow("negative overflow") << "-9e999" << -qInf();
     QTest::newRow("long digits") << QString(400, u'9') << qInf();
+    QTest::newRow("overflow despite a negative exponent") << QString(400, u'9') + "e-5" << qInf();
+    QTest::newRow("underflow despite a positive exponent")
+        << "0." + QString(400, u'0') + "1e5" << 0.0;
 }
 
 void tst_Normalisierung::wertVon()
@@ -90,6 +93,10 @@ void tst_Normalisierung::zahl_data()
     QTest::newRow("negative overflow") << "-9e99"
                                        << "99999";
     QTest::newRow("long text") << QString(40, u'9') << "99999";
+    QTest::newRow("overflow despite a negative exponent") << QString(400, u'9') + "e-5"
+                                                          << "99999";
+    QTest::newRow("underflow despite a positive exponent") << "0." + QString(400, u'0') + "1e5"
+                                                           << "0";
 }
 
 void tst_Normalisierung::zahl()
@@ -130,24 +137,6 @@ void tst_Normalisierung::ziffer()
     QCOMPARE(normalisierung::ziffer(text), feld);
 }
 
-namespace
-{
-
-// The value of a text read a second way: a regular expression finds the leading number, the C
-// library converts it.
-double vergleichswert(const QString &text)
-{
-    static const QRegularExpression zahl(
-        QStringLiteral("^[ \\t]*([+-]?(?:[0-9]+(?:\\.[0-9]+)?|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)"));
-    const QRegularExpressionMatch treffer = zahl.match(text);
-    if (!treffer.hasMatch())
-        return 0.0;
-    // Trailing "." is no part of the number: "3." reads as 3 either way.
-    return std::strtod(treffer.captured(1).toLatin1().constData(), nullptr);
-}
-
-} // namespace
-
 void tst_Normalisierung::jederKurzeText()
 {
     // Every text of up to five characters over the characters that matter to a number, and two
@@ -167,16 +156,13 @@ void tst_Normalisierung::jederKurzeText()
                 text[k] = alphabet[stellen[k]];
             ++gezaehlt;
 
-            const double wert = std::fabs(std::floor(vergleichswert(text)));
             const QString feld = normalisierung::zahl(text);
-            const QString erwartet =
-                wert > 99999 ? QStringLiteral("99999") : QString::number(qint64(wert));
+            const QString erwartet = orakel::zahlFeld(text);
             if (feld != erwartet || !ganzeZahl.match(feld).hasMatch())
                 QFAIL(qPrintable(QStringLiteral("number field: \"%1\" gave \"%2\", expected \"%3\"")
                                      .arg(text, feld, erwartet)));
             const QString ziffer = normalisierung::ziffer(text);
-            const QString erwarteteZiffer =
-                std::isinf(wert) ? QStringLiteral("9") : QString::number(wert, 'f', 0).left(1);
+            const QString erwarteteZiffer = orakel::zifferFeld(text);
             if (ziffer != erwarteteZiffer || ziffer.size() != 1 || ziffer[0] < u'0' ||
                 ziffer[0] > u'9')
                 QFAIL(qPrintable(QStringLiteral("digit field: \"%1\" gave \"%2\", expected \"%3\"")

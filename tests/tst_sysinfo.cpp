@@ -1,13 +1,16 @@
-#include "sysinfoplatform_linux.h"
 #include "sysinfo.h"
+#include "sysinfoplatform_linux.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+#include <new>
 #include <set>
 #include <stdexcept>
+#include <system_error>
 
 using Entry = TableRegistry::Entry;
 using Value = TableRegistry::Value;
@@ -38,6 +41,13 @@ public:
         accessMasks.push_back(access);
         return TableRegistry::OpenKey(root, name, options, access, key);
     }
+    long QueryValue(KeyHandle key, const std::string &name, std::uint32_t &type,
+                    unsigned char *data, std::uint32_t &size) override
+    {
+        if (beimLesen)
+            beimLesen();
+        return TableRegistry::QueryValue(key, name, type, data, size);
+    }
     bool StartProgram(const std::string &path) override
     {
         started.push_back(path);
@@ -51,6 +61,7 @@ public:
     std::vector<std::string> started;
     std::set<std::string> startable;
     std::set<std::string> files;
+    std::function<void()> beimLesen;
 };
 
 QStringList liste(const std::vector<std::string> &texte)
@@ -77,6 +88,8 @@ private slots:
     void getKeyValueZeroBytes();
     void startSysInfo_data();
     void startSysInfo();
+    void startSysInfoAusnahmen_data();
+    void startSysInfoAusnahmen();
     void normalFileExists_data();
     void normalFileExists();
     void startsProgramForReal_data();
@@ -229,6 +242,56 @@ void tst_SysInfo::startSysInfo()
     QCOMPARE(ergebnis == sysinfo::Outcome::Started, gestartet);
     QCOMPARE(liste(platform.started), startversuche);
     QCOMPARE(int(platform.opened.size()), geoeffneteSchluessel);
+    QCOMPARE(platform.OpenKeys(), std::size_t(0));
+}
+
+void tst_SysInfo::startSysInfoAusnahmen_data()
+{
+    QTest::addColumn<int>("art");
+    QTest::addColumn<bool>("durchgereicht");
+    QTest::newRow("runtime_error is a failed step") << 0 << false;
+    QTest::newRow("system_error is a failed step") << 1 << false;
+    QTest::newRow("bad_alloc passes through") << 2 << true;
+    QTest::newRow("logic_error passes through") << 3 << true;
+}
+
+void tst_SysInfo::startSysInfoAusnahmen()
+{
+    QFETCH(int, art);
+    QFETCH(bool, durchgereicht);
+
+    const std::string tool = "C:\\Tools\\msinfo.exe";
+    FakePlatform platform({{hklm, msinfoKey, "PATH", TableRegistry::StringValue(tool)}});
+    platform.files.insert(tool);
+    platform.startable.insert(tool);
+    platform.beimLesen = [art] {
+        switch (art) {
+        case 0:
+            throw std::runtime_error("registry unreadable");
+        case 1:
+            throw std::system_error(std::make_error_code(std::errc::io_error));
+        case 2:
+            throw std::bad_alloc();
+        default:
+            throw std::logic_error("broken precondition");
+        }
+    };
+
+    bool weitergegeben = false;
+    auto ergebnis = sysinfo::Outcome::Started;
+    try {
+        ergebnis = sysinfo::StartSysInfo(platform);
+    } catch (const std::bad_alloc &) {
+        weitergegeben = true;
+    } catch (const std::logic_error &) {
+        weitergegeben = true;
+    }
+    QCOMPARE(weitergegeben, durchgereicht);
+    if (!durchgereicht)
+        QCOMPARE(ergebnis, sysinfo::Outcome::Unavailable);
+    // A failed read ends the lookup as a value of zero bytes does: no second key, nothing started.
+    QCOMPARE(int(platform.opened.size()), 1);
+    QVERIFY(platform.started.empty());
     QCOMPARE(platform.OpenKeys(), std::size_t(0));
 }
 
