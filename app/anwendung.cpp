@@ -24,8 +24,11 @@ void meldung(QWidget *eltern, const QString &text)
         knopf->setIcon(QIcon());
     if (auto *raster = qobject_cast<QGridLayout *>(box.layout()))
         if (QLayoutItem *luecke = raster->itemAtPosition(0, 0); luecke && luecke->spacerItem()) {
-            luecke->spacerItem()->changeSize(0, 0);
-            raster->invalidate();
+            raster->removeItem(luecke);
+            delete luecke;
+            // The emptied column neither keeps the text apart nor takes a share of a wider box.
+            raster->setHorizontalSpacing(0);
+            raster->setColumnStretch(1, 1);
         }
     box.exec();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -85,6 +88,9 @@ struct Meldungsbild {
     QString titel;
     QMessageBox::Icon symbol = QMessageBox::Warning;
     QList<QMessageBox::StandardButton> knoepfe;
+    bool knopfMitSymbol = true;
+    // How far the text stands from the box's left margin.
+    int einzug = -1;
 };
 
 inline Meldungsbild meldungsbild(QWidget *modal)
@@ -94,8 +100,13 @@ inline Meldungsbild meldungsbild(QWidget *modal)
         bild.text = box->text();
         bild.titel = box->windowTitle();
         bild.symbol = box->icon();
-        for (QAbstractButton *knopf : box->buttons())
+        bild.knopfMitSymbol = false;
+        for (QAbstractButton *knopf : box->buttons()) {
             bild.knoepfe << box->standardButton(knopf);
+            bild.knopfMitSymbol = bild.knopfMitSymbol || !knopf->icon().isNull();
+        }
+        if (const auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+            bild.einzug = text->geometry().left() - box->layout()->contentsRect().left();
     }
     return bild;
 }
@@ -107,6 +118,9 @@ inline void pruefeMeldung(const Meldungsbild &bild, const QString &text)
     QCOMPARE(bild.titel, QStringLiteral("Kardolin"));
     QCOMPARE(bild.symbol, QMessageBox::NoIcon);
     QCOMPARE(bild.knoepfe, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    // A plain box: no icon on the button either, and the text at the left margin.
+    QVERIFY(!bild.knopfMitSymbol);
+    QCOMPARE(bild.einzug, 0);
 }
 
 // The first control that is not as an idle main window has it, or an empty text: every input and

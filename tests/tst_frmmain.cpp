@@ -41,6 +41,10 @@ private slots:
     void schliessenImLeerlauf();
     void einfuegenWirdGekuerzt();
     void unsinnigeEingaben();
+    void tastenWaehrendLauf_data();
+    void tastenWaehrendLauf();
+    void abbrechenPerTastatur();
+    void berechnenBleibtStandard();
 
 private:
     template <typename T = QWidget> T *control(const char *name) const
@@ -254,6 +258,7 @@ void tst_frmMain::feldAuswahlBeimFokus_data()
     QTest::newRow("backtab") << Qt::BacktabFocusReason;
     QTest::newRow("program") << Qt::OtherFocusReason;
     QTest::newRow("window activation") << Qt::ActiveWindowFocusReason;
+    QTest::newRow("mouse click") << Qt::MouseFocusReason;
 }
 
 void tst_frmMain::feldAuswahlBeimFokus()
@@ -263,7 +268,13 @@ void tst_frmMain::feldAuswahlBeimFokus()
     text2->setText(QStringLiteral("12345"));
     text2->deselect();
     control("cmdBerechnen")->setFocus();
-    text2->setFocus(grund);
+    if (grund == Qt::MouseFocusReason)
+        // Clicked between two digits, where the cursor would land.
+        QTest::mouseClick(text2, Qt::LeftButton, {},
+                          QPoint(text2->width() / 4, text2->height() / 2));
+    else
+        text2->setFocus(grund);
+    QCOMPARE(QApplication::focusWidget(), text2);
     QCOMPARE(text2->selectedText(), QStringLiteral("12345"));
     QTest::keyClicks(text2, QStringLiteral("7"));
     QCOMPARE(text2->text(), QStringLiteral("7"));
@@ -468,6 +479,107 @@ void tst_frmMain::unsinnigeEingaben()
     }
     QCOMPARE(text1->text(), QStringLiteral("7"));
     QCOMPARE(text2->text(), QStringLiteral("7"));
+}
+
+void tst_frmMain::tastenWaehrendLauf_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("taste");
+    // Started from a field with Enter, or from the button; then a stray key while it runs.
+    for (const char *start : {"Text1", "cmdBerechnen"})
+        for (const auto &[name, taste] :
+             {std::pair{"Return", Qt::Key_Return}, std::pair{"Space", Qt::Key_Space},
+              std::pair{"Enter", Qt::Key_Enter}})
+            QTest::addRow("%s, then %s", start, name) << start << int(taste);
+}
+
+void tst_frmMain::tastenWaehrendLauf()
+{
+    QFETCH(QString, start);
+    QFETCH(int, taste);
+    control<QLineEdit>("Text2")->setText(QStringLiteral("2000"));
+    auto *balken = control<FortschrittsBalken>("ProgressBar1");
+
+    QList<QWidget *> fokusse;
+    QObject beobachter;
+    connect(qApp, &QApplication::focusChanged, &beobachter,
+            [&](QWidget *, QWidget *neu) { fokusse << neu; });
+    // The timer fires from the run's event pump, where the user's key would arrive: at the
+    // widget with the focus, or at the window when none has it.
+    QTimer taster;
+    taster.setInterval(0);
+    int beimStart = -1;
+    connect(&taster, &QTimer::timeout, this, [&] {
+        if (balken->wert() < 100)
+            return;
+        taster.stop();
+        beimStart = int(fokusse.size());
+        QWidget *ziel = QApplication::focusWidget() ? QApplication::focusWidget() : fenster.get();
+        QTest::keyClick(ziel, Qt::Key(taste));
+        QTest::keyClick(ziel, Qt::Key(taste));
+    });
+    taster.start();
+    QWidget *starter = control(qPrintable(start));
+    starter->setFocus(Qt::TabFocusReason);
+    fokusse.clear();
+    if (start == QLatin1String("cmdBerechnen"))
+        QTest::keyClick(starter, Qt::Key_Space);
+    else
+        QTest::keyClick(starter, Qt::Key_Return);
+
+    // The run was neither cancelled nor started again, and the focus moved at most once when it
+    // started (off the control that was disabled), then not until the end.
+    QCOMPARE(ergebnis(), orakel::ergebnisText(orakel::ziffernZaehlen(0, 2000, 1)));
+    QVERIFY(beimStart >= 0);
+    QVERIFY2(beimStart <= 1, qPrintable(QString::number(beimStart)));
+    QCOMPARE(fokusse.size(), beimStart + 1);
+    QCOMPARE(fokusse.last(), control("cmdBerechnen"));
+    QVERIFY(istLeerlauf());
+}
+
+void tst_frmMain::abbrechenPerTastatur()
+{
+    // A keyboard user reaches "Abbrechen" with Tab during a run and presses it with Space.
+    control<QLineEdit>("Text2")->setText(QStringLiteral("99999"));
+    auto *balken = control<FortschrittsBalken>("ProgressBar1");
+    QTimer taster;
+    taster.setInterval(0);
+    QString fokusNachTab;
+    connect(&taster, &QTimer::timeout, this, [&] {
+        if (balken->wert() < 100)
+            return;
+        taster.stop();
+        QWidget *ziel = QApplication::focusWidget() ? QApplication::focusWidget() : fenster.get();
+        QTest::keyClick(ziel, Qt::Key_Tab);
+        fokusNachTab =
+            QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    });
+    taster.start();
+    QTest::keyClick(control("Text1"), Qt::Key_Return);
+    QCOMPARE(fokusNachTab, QStringLiteral("cmdAbbrechen"));
+    QCOMPARE(ergebnis(), QStringLiteral("Abgebrochen ..."));
+    QCOMPARE(QApplication::focusWidget(), control("cmdBerechnen"));
+}
+
+void tst_frmMain::berechnenBleibtStandard()
+{
+    auto *berechnen = control<QPushButton>("cmdBerechnen");
+    QStringList verlauf;
+    const auto schritt = [&](const char *wohin) {
+        control(wohin)->setFocus(Qt::TabFocusReason);
+        verlauf << QStringLiteral("%1:%2").arg(QLatin1String(wohin)).arg(berechnen->isDefault());
+    };
+    schritt("cmdBerechnen");
+    schritt("Text2");
+    schritt("cmdHilfe");
+    schritt("Option1");
+    QTest::keyClick(control("Text1"), Qt::Key_Return);
+    verlauf << QStringLiteral("after a run:%1").arg(berechnen->isDefault());
+    schritt("Text3");
+    // Another push button with the focus is the one Enter presses, and looks it.
+    QCOMPARE(verlauf, (QStringList{"cmdBerechnen:1", "Text2:1", "cmdHilfe:0", "Option1:1",
+                                   "after a run:1", "Text3:1"}));
 }
 
 QTEST_MAIN(tst_frmMain)

@@ -1,3 +1,5 @@
+#include "fensterpruefung.h"
+#include "frmabout.h"
 #include "sysinfo.h"
 #include "sysinfoplatform_linux.h"
 
@@ -99,6 +101,7 @@ private slots:
     void programVanishesBeforeStart_data();
     void programVanishesBeforeStart();
     void systemTableFindsTool();
+    void dialogAsksAtEveryPress();
 };
 
 void tst_SysInfo::getKeyValue_data()
@@ -333,7 +336,8 @@ QString markerScript(const QString &ordner, const QString &name)
     QFile skript(pfad);
     if (!skript.open(QIODevice::WriteOnly))
         return {};
-    skript.write("#!/bin/sh\ntouch \"$(dirname \"$0\")/gelaufen\"\n");
+    // Shell built-ins only: it must also run where the PATH holds nothing but its own folder.
+    skript.write("#!/bin/sh\n: > \"${0%/*}/gelaufen\"\n");
     skript.close();
     skript.setPermissions(skript.permissions() | QFileDevice::ExeOwner);
     return pfad;
@@ -467,5 +471,33 @@ void tst_SysInfo::systemTableFindsTool()
     QVERIFY(leer.empty());
 }
 
-QTEST_GUILESS_MAIN(tst_SysInfo)
+void tst_SysInfo::dialogAsksAtEveryPress()
+{
+    // The real About dialog over the real stand-in: a tool installed while the dialog is open is
+    // found at the next press.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray altPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.path()));
+    const auto zurueck = qScopeGuard([&] { qputenv("PATH", altPath); });
+
+    ModalWaechter waechter;
+    {
+        frmAbout dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QString meldung;
+        waechter.erwarten(
+            [&](QWidget *modal) { meldung = qobject_cast<QMessageBox *>(modal)->text(); });
+        QTest::mouseClick(finde(&dialog, "cmdSysInfo"), Qt::LeftButton);
+        QCOMPARE(meldung, QStringLiteral("Systeminformationen sind momentan nicht verfügbar"));
+
+        markerScript(dir.path(), QStringLiteral("hardinfo"));
+        QTest::mouseClick(finde(&dialog, "cmdSysInfo"), Qt::LeftButton);
+        QTRY_VERIFY(QFile::exists(dir.filePath(QStringLiteral("gelaufen"))));
+    }
+    pruefeAufgeraeumt(waechter);
+}
+
+QTEST_MAIN(tst_SysInfo)
 #include "tst_sysinfo.moc"
