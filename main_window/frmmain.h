@@ -35,9 +35,9 @@ public:
     void meldung(const QString &text) override;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *objekt, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *ereignis) override;
+    void closeEvent(QCloseEvent *ereignis) override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
     void cmdBerechnen_Click();
