@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <variant>
+
 namespace
 {
 
@@ -96,6 +98,11 @@ const QString tippT3 = QStringLiteral("Geben Sie hier die Ziffer an, nach der ge
                                       "Zahlen von 0 - 9 sind möglich ...");
 const QString tippT5 =
     QStringLiteral("Hier steht nach der Berechnung die Anzahl der gefundenen Ziffern ...");
+
+template <typename Enum> constexpr std::size_t platz(Enum wert)
+{
+    return static_cast<std::size_t>(wert);
+}
 
 } // namespace
 
@@ -192,6 +199,21 @@ frmMain::frmMain(QWidget *parent)
         setTabOrder(reihenfolge[k - 1], reihenfolge[k]);
     for (QLineEdit *feld : {Text1, Text2, Text3})
         feld->installEventFilter(this);
+
+    elemente[platz(Element::cmdBerechnen)] = cmdBerechnen;
+    elemente[platz(Element::cmdHilfe)] = cmdHilfe;
+    elemente[platz(Element::cmdAbbrechen)] = cmdAbbrechen;
+    elemente[platz(Element::Text1)] = Text1;
+    elemente[platz(Element::Text2)] = Text2;
+    elemente[platz(Element::Text3)] = Text3;
+    elemente[platz(Element::Option1)] = Option1;
+    elemente[platz(Element::Option2)] = Option2;
+    elemente[platz(Element::Option3)] = Option3;
+    texte[platz(Feld::Text1)] = Text1;
+    texte[platz(Feld::Text2)] = Text2;
+    texte[platz(Feld::Text3)] = Text3;
+    texte[platz(Feld::Label5)] = Label5;
+    texte[platz(Feld::Label6)] = Label6;
 
     connect(cmdBerechnen, &QPushButton::clicked, this, &frmMain::cmdBerechnen_Click);
     connect(cmdAbbrechen, &QPushButton::clicked, this, &frmMain::cmdAbbrechen_Click);
@@ -292,76 +314,20 @@ void frmMain::closeEvent(QCloseEvent *ereignis)
     QWidget::closeEvent(ereignis);
 }
 
-QLineEdit *frmMain::eingabeFeld(Feld feld) const
-{
-    switch (feld) {
-    case Feld::Text1:
-        return Text1;
-    case Feld::Text2:
-        return Text2;
-    case Feld::Text3:
-        return Text3;
-    case Feld::Label5:
-    case Feld::Label6:
-        break;
-    }
-    return nullptr;
-}
-
 QString frmMain::text(Feld feld) const
 {
-    switch (feld) {
-    case Feld::Label5:
-        return Label5->text();
-    case Feld::Label6:
-        return Label6->text();
-    default:
-        return eingabeFeld(feld)->text();
-    }
+    return std::visit([](const auto *halter) { return QString(halter->text()); },
+                      texte[platz(feld)]);
 }
 
 void frmMain::setzeText(Feld feld, const QString &text)
 {
-    switch (feld) {
-    case Feld::Label5:
-        Label5->setText(text);
-        break;
-    case Feld::Label6:
-        Label6->setText(text);
-        break;
-    default:
-        eingabeFeld(feld)->setText(text);
-    }
-}
-
-QWidget *frmMain::element(Element element) const
-{
-    switch (element) {
-    case Element::cmdBerechnen:
-        return cmdBerechnen;
-    case Element::cmdHilfe:
-        return cmdHilfe;
-    case Element::cmdAbbrechen:
-        return cmdAbbrechen;
-    case Element::Text1:
-        return Text1;
-    case Element::Text2:
-        return Text2;
-    case Element::Text3:
-        return Text3;
-    case Element::Option1:
-        return Option1;
-    case Element::Option2:
-        return Option2;
-    case Element::Option3:
-        return Option3;
-    }
-    return nullptr;
+    std::visit([&text](auto *halter) { halter->setText(text); }, texte[platz(feld)]);
 }
 
 void frmMain::setzeAktiv(Element element, bool aktiv)
 {
-    QWidget *bedienelement = this->element(element);
+    QWidget *bedienelement = elemente[platz(element)];
     // A control that is disabled while it has the focus simply loses it. Qt would pass it on to
     // the next control in the tab order, and as a run disables one after the other, the focus
     // would hop along them and come to rest on "Abbrechen", where a second Enter or a Space
@@ -374,7 +340,7 @@ void frmMain::setzeAktiv(Element element, bool aktiv)
 
 bool frmMain::istGewaehlt(Element option) const
 {
-    const auto *knopf = qobject_cast<const QRadioButton *>(element(option));
+    const auto *knopf = qobject_cast<const QRadioButton *>(elemente[platz(option)]);
     return knopf && knopf->isChecked();
 }
 
