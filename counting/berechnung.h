@@ -23,6 +23,11 @@ public:
     // What a click on "Abbrechen" does: the slow and fast runs stop after the current number.
     void AbbruchAnfordern() { abbrechen = 1; }
 
+    std::int32_t Ergebnis() const { return ergebnis; }
+    const ZahlenListe &Liste() const { return liste; }
+
+private:
+    // A run relies on fields the start has normalised and tested, so only the start calls one.
     void BerechnungLangsam();
     void BerechnungSchnell();
     void BerechnungSehrSchnell();
@@ -30,10 +35,6 @@ public:
     void EingabenSperren();
     void EingabenFreigeben();
 
-    std::int32_t Ergebnis() const { return ergebnis; }
-    const ZahlenListe &Liste() const { return liste; }
-
-private:
     enum class Zaehlweise { nurGesamt, auchJeZahl };
 
     void ZiffernZaehlen(std::size_t rest, Zaehlweise weise);

@@ -2,12 +2,14 @@
 
 #include <QString>
 
+#include <cstddef>
+
 // What a counting run uses of the main window. The main window implements it; tests implement it
 // with a recorder, which keeps the runs testable without widgets.
 class Fenster
 {
 public:
-    // Controls whose enabled state a run switches.
+    // Controls whose enabled state a run switches. Option3 stays last: elementAnzahl counts on it.
     enum class Element {
         cmdBerechnen,
         cmdHilfe,
@@ -19,8 +21,12 @@ public:
         Option2,
         Option3
     };
-    // Controls whose text a run reads or writes whole.
+    // Controls whose text a run reads or writes whole. Label6 stays last: feldAnzahl counts on it.
     enum class Feld { Text1, Text2, Text3, Label5, Label6 };
+
+    // For tables indexed by the two enums above.
+    static constexpr std::size_t elementAnzahl = static_cast<std::size_t>(Element::Option3) + 1;
+    static constexpr std::size_t feldAnzahl = static_cast<std::size_t>(Feld::Label6) + 1;
 
     virtual ~Fenster() = default;
 

@@ -21,18 +21,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <variant>
+
 namespace
 {
 
-QLabel *label(QWidget *eltern, const char *name, const QRect &ort, const QString &text,
-              const QString &tipp)
+// A label's text starts at the top of its box, level with the text of the field beside it.
+QLabel *obenbuendigesLabel(QWidget *eltern, const char *name, const QRect &ort, const QString &text,
+                           const QString &tipp)
 {
-    auto *control = steuerelement<QLabel>(eltern, name, ort);
-    control->setText(text);
-    control->setToolTip(tipp);
-    // A label's text starts at the top of its box, level with the text of the field beside it.
-    control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return control;
+    auto *beschriftung = steuerelement<QLabel>(eltern, name, ort);
+    beschriftung->setText(text);
+    beschriftung->setToolTip(tipp);
+    beschriftung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return beschriftung;
 }
 
 QLineEdit *textFeld(QWidget *eltern, const char *name, const QRect &ort, const QString &text,
@@ -58,26 +60,26 @@ QRadioButton *option(QWidget *eltern, const char *name, const QRect &ort, const 
 QPushButton *knopf(QWidget *eltern, const char *name, const QRect &ort, const QString &text,
                    const QString &tipp)
 {
-    auto *control = steuerelement<QPushButton>(eltern, name, ort);
-    control->setText(text);
-    control->setToolTip(tipp);
+    auto *schaltflaeche = steuerelement<QPushButton>(eltern, name, ort);
+    schaltflaeche->setText(text);
+    schaltflaeche->setToolTip(tipp);
     // Enter on a focused button presses that button, as on Windows; Qt does so only in dialogs
     // unless asked.
-    control->setAutoDefault(true);
-    return control;
+    schaltflaeche->setAutoDefault(true);
+    return schaltflaeche;
 }
 
 QGroupBox *rahmen(QWidget *eltern, const char *name, const QRect &ort, const QString &titel)
 {
-    auto *control = steuerelement<QGroupBox>(eltern, name, ort);
-    control->setTitle(titel);
-    return control;
+    auto *gruppe = steuerelement<QGroupBox>(eltern, name, ort);
+    gruppe->setTitle(titel);
+    return gruppe;
 }
 
-void linie(QWidget *eltern, const char *name, int links, int hoehe, int rechts)
+void schattenlinie(QWidget *eltern, const char *name, int links, int oben, int rechts)
 {
     auto *strich = steuerelement<Trennlinie>(
-        eltern, name, QRect(twips(links), twips(hoehe), twips(rechts - links), 1));
+        eltern, name, QRect(twips(links), twips(oben), twips(rechts - links), 1));
     strich->setFrameShape(QFrame::HLine);
     strich->setFrameShadow(QFrame::Plain);
     strich->setLineWidth(1);
@@ -97,6 +99,11 @@ const QString tippT3 = QStringLiteral("Geben Sie hier die Ziffer an, nach der ge
 const QString tippT5 =
     QStringLiteral("Hier steht nach der Berechnung die Anzahl der gefundenen Ziffern ...");
 
+template <typename Enum> constexpr std::size_t platz(Enum wert)
+{
+    return static_cast<std::size_t>(wert);
+}
+
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
@@ -112,21 +119,21 @@ frmMain::frmMain(QWidget *parent)
 
     Frame1 =
         rahmen(this, "Frame1", twipsRechteck(120, 120, 3135, 3015), QStringLiteral("Eingaben"));
-    QLabel *Label1 = label(Frame1, "Label1", twipsRechteck(240, 360, 1215, 375),
-                           QStringLiteral("Niedrigste Zahl:"), tippT1);
+    QLabel *Label1 = obenbuendigesLabel(Frame1, "Label1", twipsRechteck(240, 360, 1215, 375),
+                                        QStringLiteral("Niedrigste Zahl:"), tippT1);
     Text1 = textFeld(Frame1, "Text1", twipsRechteck(1560, 280, 855, 285), QStringLiteral("0"), 5,
                      tippT1, QStringLiteral("Niedrigste Zahl"));
-    QLabel *Label2 = label(Frame1, "Label2", twipsRechteck(240, 840, 1335, 255),
-                           QStringLiteral("Höchste Zahl:"), tippT2);
+    QLabel *Label2 = obenbuendigesLabel(Frame1, "Label2", twipsRechteck(240, 840, 1335, 255),
+                                        QStringLiteral("Höchste Zahl:"), tippT2);
     Text2 = textFeld(Frame1, "Text2", twipsRechteck(1560, 760, 855, 285), QStringLiteral("100"), 5,
                      tippT2, QStringLiteral("Höchste Zahl"));
-    linie(Frame1, "Line1", 120, 1200, 3000);
-    QLabel *Label3 = label(Frame1, "Label3", twipsRechteck(240, 1400, 1215, 255),
-                           QStringLiteral("Gesuchte Ziffer:"), tippT3);
+    schattenlinie(Frame1, "Line1", 120, 1200, 3000);
+    QLabel *Label3 = obenbuendigesLabel(Frame1, "Label3", twipsRechteck(240, 1400, 1215, 255),
+                                        QStringLiteral("Gesuchte Ziffer:"), tippT3);
     Text3 = textFeld(Frame1, "Text3", twipsRechteck(1560, 1320, 375, 285), QStringLiteral("1"), 1,
                      tippT3, QStringLiteral("Gesuchte Ziffer"));
-    linie(Frame1, "Line2", 120, 1800, 3000);
-    QLabel *Label7 = label(
+    schattenlinie(Frame1, "Line2", 120, 1800, 3000);
+    QLabel *Label7 = obenbuendigesLabel(
         Frame1, "Label7", twipsRechteck(240, 1920, 1095, 255), QStringLiteral("Berechnung:"),
         QStringLiteral("Hier können Sie die Geschwindigkeit der Berechnung angeben. Für ältere "
                        "Computer und grössere Zahlenmengen sehr zu empfehlen ..."));
@@ -152,9 +159,10 @@ frmMain::frmMain(QWidget *parent)
     BeschriftungZugang::benennen(Label7, {Option1, Option2, Option3});
 
     Frame2 = rahmen(this, "Frame2", twipsRechteck(120, 3240, 3135, 855), QStringLiteral("Ausgabe"));
-    QLabel *Label4 = label(Frame2, "Label4", twipsRechteck(240, 360, 1095, 255),
-                           QStringLiteral("Ergebnis:"), tippT5);
-    Label5 = label(Frame2, "Label5", twipsRechteck(1560, 360, 1335, 255), QString(), tippT5);
+    QLabel *Label4 = obenbuendigesLabel(Frame2, "Label4", twipsRechteck(240, 360, 1095, 255),
+                                        QStringLiteral("Ergebnis:"), tippT5);
+    Label5 = obenbuendigesLabel(Frame2, "Label5", twipsRechteck(1560, 360, 1335, 255), QString(),
+                                tippT5);
     // The result is read as the label's own text, announced at every change; "Ergebnis:" names it.
     Label4->setBuddy(Label5);
 
@@ -192,6 +200,21 @@ frmMain::frmMain(QWidget *parent)
     for (QLineEdit *feld : {Text1, Text2, Text3})
         feld->installEventFilter(this);
 
+    elemente[platz(Element::cmdBerechnen)] = cmdBerechnen;
+    elemente[platz(Element::cmdHilfe)] = cmdHilfe;
+    elemente[platz(Element::cmdAbbrechen)] = cmdAbbrechen;
+    elemente[platz(Element::Text1)] = Text1;
+    elemente[platz(Element::Text2)] = Text2;
+    elemente[platz(Element::Text3)] = Text3;
+    elemente[platz(Element::Option1)] = Option1;
+    elemente[platz(Element::Option2)] = Option2;
+    elemente[platz(Element::Option3)] = Option3;
+    texte[platz(Feld::Text1)] = Text1;
+    texte[platz(Feld::Text2)] = Text2;
+    texte[platz(Feld::Text3)] = Text3;
+    texte[platz(Feld::Label5)] = Label5;
+    texte[platz(Feld::Label6)] = Label6;
+
     connect(cmdBerechnen, &QPushButton::clicked, this, &frmMain::cmdBerechnen_Click);
     connect(cmdAbbrechen, &QPushButton::clicked, this, &frmMain::cmdAbbrechen_Click);
     connect(cmdHilfe, &QPushButton::clicked, this, &frmMain::cmdHilfe_Click);
@@ -224,18 +247,18 @@ void frmMain::cmdHilfe_Click()
     dialog.exec();
 }
 
-bool frmMain::eventFilter(QObject *objekt, QEvent *event)
+bool frmMain::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     // GotFocus of the three fields: typing replaces the whole value, however the focus came. A
     // click places the cursor after the focus has arrived, so a field entered by the mouse is
     // selected once the button is released, unless the user has dragged a selection of their own.
     auto *feld = qobject_cast<QLineEdit *>(objekt);
     if (!feld)
-        return QWidget::eventFilter(objekt, event);
-    switch (event->type()) {
+        return QWidget::eventFilter(objekt, ereignis);
+    switch (ereignis->type()) {
     case QEvent::FocusIn:
         feld->selectAll();
-        if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
+        if (static_cast<QFocusEvent *>(ereignis)->reason() == Qt::MouseFocusReason)
             perKlickBetreten = feld;
         break;
     case QEvent::MouseButtonRelease:
@@ -249,7 +272,7 @@ bool frmMain::eventFilter(QObject *objekt, QEvent *event)
     default:
         break;
     }
-    return QWidget::eventFilter(objekt, event);
+    return QWidget::eventFilter(objekt, ereignis);
 }
 
 void frmMain::fokusGewechselt(QWidget *neu)
@@ -262,118 +285,62 @@ void frmMain::fokusGewechselt(QWidget *neu)
     cmdBerechnen->setDefault(!andererKnopf);
 }
 
-void frmMain::keyPressEvent(QKeyEvent *event)
+void frmMain::keyPressEvent(QKeyEvent *ereignis)
 {
     // Fields and options leave Enter and Escape to their window. Enter presses the default button;
     // the window has no cancel button, so Escape does nothing at all.
-    switch (event->key()) {
+    switch (ereignis->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (cmdBerechnen->isEnabled())
             cmdBerechnen->click();
-        event->accept();
+        ereignis->accept();
         return;
     case Qt::Key_Escape:
-        event->accept();
+        ereignis->accept();
         return;
     default:
-        QWidget::keyPressEvent(event);
+        QWidget::keyPressEvent(ereignis);
     }
 }
 
-void frmMain::closeEvent(QCloseEvent *event)
+void frmMain::closeEvent(QCloseEvent *ereignis)
 {
     // A run holds the window's thread; closing under it would pull the controls from beneath it.
     if (!cmdBerechnen->isEnabled()) {
-        event->ignore();
+        ereignis->ignore();
         return;
     }
-    QWidget::closeEvent(event);
-}
-
-QLineEdit *frmMain::eingabeFeld(Feld feld) const
-{
-    switch (feld) {
-    case Feld::Text1:
-        return Text1;
-    case Feld::Text2:
-        return Text2;
-    case Feld::Text3:
-        return Text3;
-    case Feld::Label5:
-    case Feld::Label6:
-        break;
-    }
-    return nullptr;
+    QWidget::closeEvent(ereignis);
 }
 
 QString frmMain::text(Feld feld) const
 {
-    switch (feld) {
-    case Feld::Label5:
-        return Label5->text();
-    case Feld::Label6:
-        return Label6->text();
-    default:
-        return eingabeFeld(feld)->text();
-    }
+    return std::visit([](const auto *halter) { return QString(halter->text()); },
+                      texte[platz(feld)]);
 }
 
 void frmMain::setzeText(Feld feld, const QString &text)
 {
-    switch (feld) {
-    case Feld::Label5:
-        Label5->setText(text);
-        break;
-    case Feld::Label6:
-        Label6->setText(text);
-        break;
-    default:
-        eingabeFeld(feld)->setText(text);
-    }
-}
-
-QWidget *frmMain::element(Element element) const
-{
-    switch (element) {
-    case Element::cmdBerechnen:
-        return cmdBerechnen;
-    case Element::cmdHilfe:
-        return cmdHilfe;
-    case Element::cmdAbbrechen:
-        return cmdAbbrechen;
-    case Element::Text1:
-        return Text1;
-    case Element::Text2:
-        return Text2;
-    case Element::Text3:
-        return Text3;
-    case Element::Option1:
-        return Option1;
-    case Element::Option2:
-        return Option2;
-    case Element::Option3:
-        return Option3;
-    }
-    return nullptr;
+    std::visit([&text](auto *halter) { halter->setText(text); }, texte[platz(feld)]);
 }
 
 void frmMain::setzeAktiv(Element element, bool aktiv)
 {
-    QWidget *control = this->element(element);
+    QWidget *bedienelement = elemente[platz(element)];
     // A control that is disabled while it has the focus simply loses it. Qt would pass it on to
     // the next control in the tab order, and as a run disables one after the other, the focus
     // would hop along them and come to rest on "Abbrechen", where a second Enter or a Space
     // cancels the run just started. With no control focused, keys go to the window, which
     // ignores them until the run ends; Tab still reaches "Abbrechen".
-    if (!aktiv && control->hasFocus())
-        control->clearFocus();
-    control->setEnabled(aktiv);
+    if (!aktiv && bedienelement->hasFocus())
+        bedienelement->clearFocus();
+    bedienelement->setEnabled(aktiv);
 }
 
 bool frmMain::istGewaehlt(Element option) const
 {
-    const auto *knopf = qobject_cast<const QRadioButton *>(element(option));
+    const auto *knopf = qobject_cast<const QRadioButton *>(elemente[platz(option)]);
     return knopf && knopf->isChecked();
 }
 

@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+#include <array>
+#include <variant>
+
 class FortschrittsBalken;
 class ListenAnzeige;
 class QGroupBox;
@@ -35,18 +38,15 @@ public:
     void meldung(const QString &text) override;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *objekt, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *ereignis) override;
+    void closeEvent(QCloseEvent *ereignis) override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
     void cmdBerechnen_Click();
     void cmdAbbrechen_Click();
     void cmdHilfe_Click();
     void fokusGewechselt(QWidget *neu);
-
-    QWidget *element(Element element) const;
-    QLineEdit *eingabeFeld(Feld feld) const;
 
     QGroupBox *Frame1;
     QGroupBox *Frame2;
@@ -64,6 +64,11 @@ private:
     QPushButton *cmdBerechnen;
     QPushButton *cmdAbbrechen;
     QPushButton *cmdHilfe;
+
+    // What a run reaches through Fenster, each at its enum's index; filled once by the
+    // constructor. The texts sit in three kinds of control, all read and written whole.
+    std::array<QWidget *, elementAnzahl> elemente{};
+    std::array<std::variant<QLineEdit *, QLabel *, ListenAnzeige *>, feldAnzahl> texte{};
 
     // The field just entered by a mouse click, until the button is released.
     QLineEdit *perKlickBetreten = nullptr;
