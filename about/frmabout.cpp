@@ -1,6 +1,7 @@
 #include "frmabout.h"
 
 #include "anwendung.h"
+#include "farbwahl.h"
 #include "herausgeber.h"
 #include "schrift.h"
 #include "shellexec.h"
@@ -10,6 +11,7 @@
 #include "twips.h"
 #include "verweislabel.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -34,20 +36,17 @@ T *klartextLabel(QWidget *eltern, const char *name, const QRect &ort, const QStr
     return control;
 }
 
-void schwarz(QLabel *label)
+void faerben(QWidget *control, QPalette::ColorRole rolle, const QColor &farbe)
 {
-    QPalette farben = label->palette();
-    farben.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(farben);
+    QPalette farben = control->palette();
+    farben.setColor(rolle, farbe);
+    control->setPalette(farben);
 }
 
 VerweisLabel *verweis(QWidget *eltern, const char *name, const QRect &ort, const QString &text,
                       const QString &tipp)
 {
     auto *control = klartextLabel<VerweisLabel>(eltern, name, ort, text);
-    QPalette farben = control->palette();
-    farben.setColor(QPalette::WindowText, Qt::blue);
-    control->setPalette(farben);
     QFont unterstrichen = control->font();
     unterstrichen.setUnderline(true);
     control->setFont(unterstrichen);
@@ -56,17 +55,14 @@ VerweisLabel *verweis(QWidget *eltern, const char *name, const QRect &ort, const
     return control;
 }
 
-// A strip filled with one colour; a grey one over a white one gives the engraved separator.
-void farbstreifen(QWidget *eltern, int index, int links, int oben, int rechts, int breite,
-                  const QColor &farbe)
+// A strip filled with one colour; a dark one over a light one gives the engraved separator.
+Trennlinie *farbstreifen(QWidget *eltern, int index, int links, int oben, int rechts, int breite)
 {
     auto *strich = steuerelement<Trennlinie>(
         eltern, "Line1", QRect(twips(links), twips(oben), twips(rechts - links), breite));
     strich->setProperty("index", index);
     strich->setAutoFillBackground(true);
-    QPalette farben = strich->palette();
-    farben.setColor(QPalette::Window, farbe);
-    strich->setPalette(farben);
+    return strich;
 }
 
 QString utf8(const char *text)
@@ -94,12 +90,10 @@ frmAbout::frmAbout(QWidget *parent, SysInfoPlatform *platform)
     picIcon->setAccessibleName(QStringLiteral("Programmsymbol"));
 
     lblTitle = klartextLabel(this, "lblTitle", twipsRechteck(1050, 240, 3885, 480));
-    schwarz(lblTitle);
     lblVersion = klartextLabel(this, "lblVersion", twipsRechteck(1050, 780, 3885, 225));
     lblDescription = klartextLabel(this, "lblDescription", twipsRechteck(1050, 1125, 4365, 1290));
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    schwarz(lblDescription);
 
     klartextLabel(this, "Label1", twipsRechteck(1080, 2520, 3975, 255), utf8(herausgeber::name));
     klartextLabel(this, "Label2", twipsRechteck(1080, 2760, 3975, 255), utf8(herausgeber::strasse));
@@ -115,14 +109,11 @@ frmAbout::frmAbout(QWidget *parent, SysInfoPlatform *platform)
     klartextLabel(this, "Label6", twipsRechteck(1080, 3960, 3975, 255),
                   utf8(herausgeber::copyright));
 
-    // Grey over white makes an etched separator.
-    farbstreifen(this, 1, 90, 4245, 5654, 1, QColor(128, 128, 128));
-    farbstreifen(this, 0, 105, 4260, 5654, 2, Qt::white);
+    Line1[1] = farbstreifen(this, 1, 90, 4245, 5654, 1);
+    Line1[0] = farbstreifen(this, 0, 105, 4260, 5654, 2);
 
-    QLabel *lblDisclaimer =
-        klartextLabel(this, "lblDisclaimer", twipsRechteck(255, 4425, 3870, 825));
+    lblDisclaimer = klartextLabel(this, "lblDisclaimer", twipsRechteck(255, 4425, 3870, 825));
     lblDisclaimer->setWordWrap(true);
-    schwarz(lblDisclaimer);
     // It has no text: shown, it would only be read out as an empty label.
     lblDisclaimer->hide();
 
@@ -141,6 +132,7 @@ frmAbout::frmAbout(QWidget *parent, SysInfoPlatform *platform)
     connect(Label4, &VerweisLabel::geklickt, this, &frmAbout::Label4_Click);
     connect(Label5, &VerweisLabel::geklickt, this, &frmAbout::Label5_Click);
 
+    farbenSetzen();
     Form_Load();
     schrift::einpassen(this);
     // The font is fitted for the window; the links keep their underline.
@@ -157,6 +149,34 @@ frmAbout::frmAbout(QWidget *parent, SysInfoPlatform *platform)
 }
 
 frmAbout::~frmAbout() = default;
+
+void frmAbout::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // A theme switched while the dialog is open brings a new palette; the colours follow it.
+    const bool neueFarben =
+        event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange;
+    if (neueFarben && lblDisclaimer)
+        farbenSetzen();
+}
+
+void frmAbout::farbenSetzen()
+{
+    // Decided from the palette the dialog actually gets, whatever the theme is called.
+    const QPalette &farben = palette();
+    const bool fest = farbwahl::festeFarben(farben);
+    const QColor text = fest ? QColor(Qt::black) : farben.color(QPalette::WindowText);
+    for (QLabel *label : {lblTitle, lblDescription, lblDisclaimer})
+        faerben(label, QPalette::WindowText, text);
+    const QColor verweis = fest ? QColor(Qt::blue) : farbwahl::lesbarerVerweis(farben);
+    for (QLabel *label : {static_cast<QLabel *>(Label4), static_cast<QLabel *>(Label5)})
+        faerben(label, QPalette::WindowText, verweis);
+    // Grey over white makes an etched separator on a light window; elsewhere the theme's own
+    // shadow and light lines do, which a dark window does not outshine.
+    faerben(Line1[1], QPalette::Window,
+            fest ? QColor(128, 128, 128) : farben.color(QPalette::Dark));
+    faerben(Line1[0], QPalette::Window, fest ? QColor(Qt::white) : farben.color(QPalette::Light));
+}
 
 void frmAbout::Form_Load()
 {

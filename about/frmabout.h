@@ -2,9 +2,12 @@
 
 #include <QDialog>
 
+#include <array>
+
 class QLabel;
 class QPushButton;
 class SysInfoPlatform;
+class Trennlinie;
 class VerweisLabel;
 
 // The About dialog behind "Hilfe": program, version and purpose, the publisher with mail and web
@@ -20,7 +23,14 @@ public:
     QString MailLink() const;
     QString WebLink() const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The fixed colours where the palette is light, the palette's roles where it is dark or of
+    // high contrast.
+    void farbenSetzen();
+
     void Form_Load();
     void cmdSysInfo_Click();
     void Label4_Click();
@@ -29,10 +39,14 @@ private:
     QLabel *lblTitle;
     QLabel *lblVersion;
     QLabel *lblDescription;
+    // Made last of the colour-bearing controls: until it is there, there is nothing to colour.
+    QLabel *lblDisclaimer = nullptr;
     VerweisLabel *Label4;
     VerweisLabel *Label5;
     QPushButton *cmdOK;
     QPushButton *cmdSysInfo;
+    // Index 0 the lower, light line, index 1 the upper, dark one.
+    std::array<Trennlinie *, 2> Line1{};
 
     // Given by a test; otherwise the real system's, made at each press.
     SysInfoPlatform *platform;

@@ -1,5 +1,7 @@
 #include "anwendung.h"
 
+#include "schriftwahl.h"
+
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -18,6 +20,8 @@ QString titelText()
 void meldung(QWidget *eltern, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, titelText(), text, QMessageBox::Ok, eltern);
+    // In the face of the windows; the box lays itself out, so it keeps the system's size.
+    box.setFont(schrift::programmschrift(box.font()));
     // A plain box: styles that put icons on dialog buttons would give OK one, and the box keeps a
     // gap on the left where an icon would stand.
     for (QAbstractButton *knopf : box.buttons())

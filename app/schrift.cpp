@@ -1,5 +1,7 @@
 #include "schrift.h"
 
+#include "schriftwahl.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -53,7 +55,8 @@ bool allesPasst(const QWidget *fenster)
 
 void einpassen(QWidget *fenster)
 {
-    QFont font = fenster->font();
+    QFont font = programmschrift(fenster->font());
+    fenster->setFont(font);
     // Pixel-sized fonts are left alone: the platform chose them for a reason we cannot see.
     while (font.pointSizeF() > 6.0 && !allesPasst(fenster)) {
         font.setPointSizeF(font.pointSizeF() - 0.5);

@@ -8,7 +8,8 @@ class QWidget;
 namespace schrift
 {
 
-// Reduces the window's font in half points, but never below 6 points, until every text fits.
+// Gives the window the program's face (see programmschrift), then reduces its size in half points,
+// but never below 6 points, until every text fits.
 void einpassen(QWidget *fenster);
 
 } // namespace schrift

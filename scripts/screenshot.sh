@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # Starts Kardolin under a virtual X server and saves PNGs of its main window and of its About
 # dialog (opened by clicking "Hilfe").
-# Usage: scripts/screenshot.sh [folder] [build-dir] [scale]
+# Usage: scripts/screenshot.sh [folder] [build-dir] [scale] [style]
 # Without a scale it takes both scale 1 and scale 2; the latter are named hauptfenster@2x.png and
-# info@2x.png.
-# Needs: apt-get install xvfb x11-utils xdotool imagemagick
+# info@2x.png. A style (a name of QT_STYLE_OVERRIDE, e.g. Adwaita-Dark from adwaita-qt6) goes into
+# the names in lower case: hauptfenster-adwaita-dark.png.
 set -euo pipefail
+"$(dirname "$0")/setup" xvfb x11-utils xdotool imagemagick
 out=${1:-docs}
 build=${2:-build}
+style=${4:-}
 if [ -z "${3:-}" ]; then
-  "$0" "$out" "$build" 1
-  exec "$0" "$out" "$build" 2
+  "$0" "$out" "$build" 1 "$style"
+  exec "$0" "$out" "$build" 2 "$style"
 fi
 scale=$3
 suffix=
-[ "$scale" = 1 ] || suffix="@${scale}x"
+[ -z "$style" ] || suffix="-${style,,}"
+[ "$scale" = 1 ] || suffix="$suffix@${scale}x"
 program="$build/app/Kardolin"
 [ -x "$program" ] || { echo "screenshot: $program not built; run the README's start command first" >&2; exit 1; }
 for tool in Xvfb xwininfo xdotool import; do
@@ -40,6 +43,8 @@ window_id() {
   echo "$id"
 }
 
+# Without a style the program takes the one it would take anyway.
+[ -z "$style" ] || export QT_STYLE_OVERRIDE=$style
 QT_SCALE_FACTOR=$scale "$program" 2>/dev/null &
 app=$!
 mkdir -p "$out"

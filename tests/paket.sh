@@ -16,7 +16,7 @@ deb=$(ls -t kardolin_*.deb | head -n 1)
 [ -f "$deb" ] || fail "no package built"
 echo "package: $deb"
 dpkg-deb --field "$deb" Package Version Depends Maintainer | sed 's/^/  /'
-for dependency in libqt6widgets6 qt6-qpa-plugins; do
+for dependency in libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
   dpkg-deb --field "$deb" Depends | grep -q "$dependency" || fail "Depends lacks $dependency"
 done
 

@@ -1,11 +1,13 @@
 #include "fensterpruefung.h"
 #include "frmabout.h"
 #include "frmmain.h"
+#include "kontrast.h"
 #include "tableregistry.h"
 #include "textpruefung.h"
 
 #include <QDesktopServices>
 #include <QFrame>
+#include <QStyleFactory>
 #include <QtTest>
 
 #include <memory>
@@ -46,6 +48,8 @@ private slots:
     void cleanup();
 
     void texte();
+    void farben_data();
+    void farben();
     void controls_data();
     void controls();
     void textePassen();
@@ -67,12 +71,14 @@ private:
 
     NoSysInfo platform;
     LinkEmpfaenger empfaenger;
+    QPalette anfangsFarben;
     std::unique_ptr<frmAbout> dialog;
     std::unique_ptr<ModalWaechter> waechter;
 };
 
 void tst_frmAbout::initTestCase()
 {
+    anfangsFarben = QApplication::palette();
     for (const char *schema : {"mailto", "http", "https"})
         QDesktopServices::setUrlHandler(QLatin1String(schema), &empfaenger, "oeffnen");
 }
@@ -95,6 +101,7 @@ void tst_frmAbout::init()
 void tst_frmAbout::cleanup()
 {
     dialog.reset();
+    QApplication::setPalette(anfangsFarben);
     pruefeAufgeraeumt(*waechter);
     waechter.reset();
 }
@@ -137,6 +144,153 @@ void tst_frmAbout::texte()
     QCOMPARE(control<QLabel>("Label5")->toolTip(),
              QStringLiteral("Klicken Sie hier, um auf die Internet-Seite des Programmierers zu "
                             "gelangen ..."));
+}
+
+namespace
+{
+
+// A dark palette as dark themes give it: light text on dark grey, a link colour of medium blue.
+QPalette dunklePalette(const QColor &verweis)
+{
+    QPalette farben(QColor(53, 53, 53));
+    farben.setColor(QPalette::WindowText, QColor(238, 238, 236));
+    farben.setColor(QPalette::Text, QColor(238, 238, 236));
+    farben.setColor(QPalette::ButtonText, QColor(238, 238, 236));
+    farben.setColor(QPalette::Base, QColor(45, 45, 45));
+    farben.setColor(QPalette::Dark, QColor(30, 30, 30));
+    farben.setColor(QPalette::Light, QColor(81, 81, 81));
+    farben.setColor(QPalette::Link, verweis);
+    return farben;
+}
+
+// A high-contrast theme of the light kind: pure black on pure white, a purple link.
+QPalette kontrastPalette()
+{
+    QPalette farben(Qt::white);
+    for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark})
+        farben.setColor(rolle, Qt::black);
+    farben.setColor(QPalette::Window, Qt::white);
+    farben.setColor(QPalette::Light, Qt::white);
+    farben.setColor(QPalette::Link, QColor(128, 0, 128));
+    return farben;
+}
+
+// What the dialog shows: its black texts, its links, the dark and the light line, in the palette
+// colours and drawn.
+struct Farbbild {
+    QColor text;
+    QColor verweis;
+    QColor dunkleLinie;
+    QColor helleLinie;
+    QColor gezeichnetDunkel;
+    QColor gezeichnetHell;
+    QColor fenster;
+};
+
+Farbbild farbbild(frmAbout *dialog)
+{
+    Farbbild bild;
+    bild.text = finde<QLabel>(dialog, "lblTitle")->palette().color(QPalette::WindowText);
+    for (const char *name : {"lblDescription", "lblDisclaimer"})
+        if (finde<QLabel>(dialog, name)->palette().color(QPalette::WindowText) != bild.text)
+            bild.text = QColor();
+    bild.verweis = finde<QLabel>(dialog, "Label4")->palette().color(QPalette::WindowText);
+    if (finde<QLabel>(dialog, "Label5")->palette().color(QPalette::WindowText) != bild.verweis)
+        bild.verweis = QColor();
+    const QImage gemalt = dialog->grab().toImage();
+    for (const QWidget *strich : dialog->findChildren<QWidget *>(QStringLiteral("Line1"))) {
+        const QColor farbe = strich->palette().color(QPalette::Window);
+        const QColor gezeichnet =
+            gemalt.pixelColor(strich->geometry().center() * gemalt.devicePixelRatio());
+        if (strich->property("index").toInt() == 1) {
+            bild.dunkleLinie = farbe;
+            bild.gezeichnetDunkel = gezeichnet;
+        } else {
+            bild.helleLinie = farbe;
+            bild.gezeichnetHell = gezeichnet;
+        }
+    }
+    bild.fenster = dialog->palette().color(QPalette::Window);
+    return bild;
+}
+
+} // namespace
+
+void tst_frmAbout::farben_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    // An invalid link colour stands for the palette's own, too dark, moved until it is readable.
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("verweis");
+    QTest::addColumn<QColor>("dunkleLinie");
+    QTest::addColumn<QColor>("helleLinie");
+
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette hell = fusion->standardPalette();
+    QTest::newRow("light: the fixed colours") << hell << QColor(Qt::black) << QColor(Qt::blue)
+                                              << QColor(128, 128, 128) << QColor(Qt::white);
+    QPalette adwaita(QColor(246, 245, 244));
+    adwaita.setColor(QPalette::WindowText, QColor(46, 52, 54));
+    adwaita.setColor(QPalette::Link, QColor(27, 106, 203));
+    QTest::newRow("light grey with dark grey text: the fixed colours")
+        << adwaita << QColor(Qt::black) << QColor(Qt::blue) << QColor(128, 128, 128)
+        << QColor(Qt::white);
+    QTest::newRow("dark, readable link: the roles")
+        << dunklePalette(QColor(138, 180, 248)) << QColor(238, 238, 236) << QColor(138, 180, 248)
+        << QColor(30, 30, 30) << QColor(81, 81, 81);
+    QTest::newRow("dark, link too dark: text and lines from the roles")
+        << dunklePalette(QColor(42, 130, 218)) << QColor(238, 238, 236) << QColor()
+        << QColor(30, 30, 30) << QColor(81, 81, 81);
+    QTest::newRow("high contrast on white: the roles")
+        << kontrastPalette() << QColor(Qt::black) << QColor(128, 0, 128) << QColor(Qt::black)
+        << QColor(Qt::white);
+}
+
+void tst_frmAbout::farben()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(QColor, text);
+    QFETCH(QColor, verweis);
+    QFETCH(QColor, dunkleLinie);
+    QFETCH(QColor, helleLinie);
+
+    auto pruefen = [&](frmAbout *d) {
+        // A palette change reaches open windows by an event.
+        QTRY_COMPARE(d->palette().color(QPalette::Window), palette.color(QPalette::Window));
+        const Farbbild bild = farbbild(d);
+        QCOMPARE(bild.text, text);
+        if (verweis.isValid()) {
+            QCOMPARE(bild.verweis, verweis);
+        } else {
+            // Readable, and still told apart from the text by its blue.
+            QVERIFY(bild.verweis.isValid());
+            QVERIFY2(kontrastVerhaeltnis(bild.verweis, bild.fenster) >= lesbarerKontrast,
+                     qPrintable(bild.verweis.name()));
+            QVERIFY2(bild.verweis.blue() > bild.verweis.red() + 20,
+                     qPrintable(bild.verweis.name()));
+        }
+        QCOMPARE(bild.dunkleLinie, dunkleLinie);
+        QCOMPARE(bild.helleLinie, helleLinie);
+        QCOMPARE(bild.gezeichnetDunkel, dunkleLinie);
+        QCOMPARE(bild.gezeichnetHell, helleLinie);
+    };
+
+    // The open dialog follows a palette change of the whole program.
+    QApplication::setPalette(palette);
+    pruefen(dialog.get());
+    if (QTest::currentTestFailed())
+        return;
+    // One opened under that palette starts with its colours.
+    {
+        frmAbout neu(nullptr, &platform);
+        pruefen(&neu);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    // The palette the dialog itself is given counts, not only the program's.
+    QApplication::setPalette(anfangsFarben);
+    dialog->setPalette(palette);
+    pruefen(dialog.get());
 }
 
 void tst_frmAbout::controls_data()

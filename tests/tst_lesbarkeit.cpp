@@ -1,0 +1,306 @@
+#include "fensterpruefung.h"
+#include "frmabout.h"
+#include "frmmain.h"
+#include "kontrast.h"
+#include "listenanzeige.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+
+// A text of a window: its colour and the colour it is drawn on, as the palette gives them, and
+// for the labels the place where it is painted.
+struct Textstelle {
+    QString name;
+    QColor vorn;
+    QColor hinten;
+    QRect ort;
+};
+
+// What a window showed while it was open: its texts and its painted picture.
+struct Fensterbild {
+    QList<Textstelle> texte;
+    QImage bild;
+    QList<QPair<QString, QFont>> schriften;
+};
+
+// The colour a widget is drawn on: that of the nearest widget, itself included, that fills its
+// background; a window always does.
+QColor hintergrund(const QWidget *w)
+{
+    for (const QWidget *p = w; p; p = p->parentWidget())
+        if (p->autoFillBackground() || p->isWindow())
+            return p->palette().color(p->backgroundRole());
+    return QColor();
+}
+
+Fensterbild aufnehmen(QWidget *fenster)
+{
+    Fensterbild aufnahme;
+    aufnahme.bild = fenster->grab().toImage();
+    for (QWidget *w : fenster->findChildren<QWidget *>()) {
+        // Disabled controls ask for no contrast: they say they cannot be used.
+        if (!w->isVisibleTo(fenster) || !w->isEnabled())
+            continue;
+        const QString name = w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className())
+                                                       : w->objectName();
+        const QPalette &p = w->palette();
+        const QRect innen(w->mapTo(fenster, w->contentsRect().topLeft()), w->contentsRect().size());
+        QString text;
+        Textstelle stelle{name, p.color(w->foregroundRole()), hintergrund(w), QRect()};
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            text = label->text();
+            stelle.ort = innen;
+        } else if (auto *liste = qobject_cast<ListenAnzeige *>(w)) {
+            text = liste->text();
+            stelle.ort = innen;
+        } else if (auto *rahmen = qobject_cast<QGroupBox *>(w)) {
+            text = rahmen->title();
+            stelle.vorn = p.color(QPalette::WindowText);
+            stelle.hinten = hintergrund(w->parentWidget());
+        } else if (auto *knopf = qobject_cast<QPushButton *>(w)) {
+            text = knopf->text();
+            stelle.vorn = p.color(QPalette::ButtonText);
+            stelle.hinten = p.color(QPalette::Button);
+        } else if (auto *option = qobject_cast<QRadioButton *>(w)) {
+            text = option->text();
+        } else if (auto *feld = qobject_cast<QLineEdit *>(w)) {
+            text = feld->text();
+            stelle.vorn = p.color(QPalette::Text);
+            stelle.hinten = p.color(QPalette::Base);
+        }
+        if (text.isEmpty())
+            continue;
+        aufnahme.texte << stelle;
+        aufnahme.schriften << qMakePair(name, w->font());
+    }
+    return aufnahme;
+}
+
+// The contrast as painted: the commonest colour of the place is the background, and the pixel
+// that stands out most from it is where the text is drawn in full.
+double gezeichneterKontrast(const QImage &bild, const QRect &ort)
+{
+    QHash<QRgb, int> anzahl;
+    const QRect flaeche = ort.intersected(bild.rect());
+    for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
+        for (int x = flaeche.left(); x <= flaeche.right(); ++x)
+            ++anzahl[bild.pixel(x, y) | 0xff000000u];
+    QRgb hinten = 0;
+    int meiste = 0;
+    for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it)
+        if (it.value() > meiste) {
+            meiste = it.value();
+            hinten = it.key();
+        }
+    double groesster = 1.0;
+    for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it)
+        groesster = std::max(groesster, kontrastVerhaeltnis(QColor(it.key()), QColor(hinten)));
+    return groesster;
+}
+
+// A dark palette as a program sets it for Fusion: light text on dark grey, a link of medium blue.
+QPalette dunklePalette()
+{
+    QPalette farben;
+    farben.setColor(QPalette::Window, QColor(53, 53, 53));
+    farben.setColor(QPalette::WindowText, Qt::white);
+    farben.setColor(QPalette::Base, QColor(25, 25, 25));
+    farben.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    farben.setColor(QPalette::Text, Qt::white);
+    farben.setColor(QPalette::Button, QColor(53, 53, 53));
+    farben.setColor(QPalette::ButtonText, Qt::white);
+    farben.setColor(QPalette::Light, QColor(80, 80, 80));
+    farben.setColor(QPalette::Midlight, QColor(66, 66, 66));
+    farben.setColor(QPalette::Mid, QColor(40, 40, 40));
+    farben.setColor(QPalette::Dark, QColor(30, 30, 30));
+    farben.setColor(QPalette::Shadow, QColor(20, 20, 20));
+    farben.setColor(QPalette::Link, QColor(42, 130, 218));
+    farben.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    farben.setColor(QPalette::HighlightedText, Qt::black);
+    farben.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
+    farben.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
+    farben.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
+    return farben;
+}
+
+const QString programmFamilie = QStringLiteral("Liberation Sans");
+
+} // namespace
+
+// Every text of both windows and of the program's message box reads well in light and dark
+// themes, and the windows' text is at least 8 pt.
+class tst_Lesbarkeit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void kontrast_data();
+    void kontrast();
+    void schriftgroesse_data();
+    void schriftgroesse();
+
+private:
+    // Shows the window and takes its picture: the main window after a slow run, so that the
+    // result and the list hold text; the About dialog and the message box as "Hilfe" and a range
+    // the wrong way round open them.
+    Fensterbild zeigen(const QString &fenster);
+    // Sets the style and palette of the theme; false where the style is not installed.
+    bool themaSetzen(const QString &thema);
+
+    QString anfangsStil;
+    QPalette anfangsFarben;
+    std::unique_ptr<ModalWaechter> waechter;
+};
+
+void tst_Lesbarkeit::initTestCase()
+{
+    anfangsStil = QApplication::style()->name();
+    anfangsFarben = QApplication::palette();
+}
+
+void tst_Lesbarkeit::init()
+{
+    waechter = std::make_unique<ModalWaechter>();
+}
+
+void tst_Lesbarkeit::cleanup()
+{
+    pruefeAufgeraeumt(*waechter);
+    waechter.reset();
+    QApplication::setStyle(QStyleFactory::create(anfangsStil));
+    QApplication::setPalette(anfangsFarben);
+}
+
+bool tst_Lesbarkeit::themaSetzen(const QString &thema)
+{
+    if (thema == QLatin1String("hell") || thema == QLatin1String("dunkel")) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(thema == QLatin1String("hell")
+                                     ? QApplication::style()->standardPalette()
+                                     : dunklePalette());
+        return true;
+    }
+    QStyle *stil = QStyleFactory::create(thema);
+    if (!stil)
+        return false;
+    QApplication::setStyle(stil);
+    QApplication::setPalette(stil->standardPalette());
+    return true;
+}
+
+Fensterbild tst_Lesbarkeit::zeigen(const QString &fenster)
+{
+    Fensterbild aufnahme;
+    frmMain haupt;
+    haupt.show();
+    if (!QTest::qWaitForWindowExposed(&haupt))
+        return aufnahme;
+    auto *berechnen = finde<QPushButton>(&haupt, "cmdBerechnen");
+    if (fenster == QLatin1String("frmMain")) {
+        QTest::mouseClick(berechnen, Qt::LeftButton);
+        const auto *ergebnis = finde<QLabel>(&haupt, "Label5");
+        if (!QTest::qWaitFor([&] { return berechnen->isEnabled() && !ergebnis->text().isEmpty(); },
+                             60000))
+            return aufnahme;
+        aufnahme = aufnehmen(&haupt);
+    } else {
+        waechter->erwarten([&](QWidget *modal) { aufnahme = aufnehmen(modal); });
+        if (fenster == QLatin1String("frmAbout")) {
+            QTest::mouseClick(finde<QPushButton>(&haupt, "cmdHilfe"), Qt::LeftButton);
+        } else {
+            finde<QLineEdit>(&haupt, "Text1")->setText(QStringLiteral("200"));
+            QTest::mouseClick(berechnen, Qt::LeftButton);
+        }
+    }
+    haupt.close();
+    return aufnahme;
+}
+
+void tst_Lesbarkeit::kontrast_data()
+{
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<QString>("thema");
+    // "hell" and "dunkel" are Fusion with its own and with a dark palette; the others are styles
+    // of adwaita-qt6 with their palettes.
+    for (const char *thema : {"hell", "dunkel", "Adwaita", "Adwaita-Dark", "Adwaita-HighContrast",
+                              "Adwaita-HighContrastInverse"})
+        for (const char *fenster : {"frmMain", "frmAbout", "Meldung"})
+            QTest::addRow("%s, %s", fenster, thema) << fenster << thema;
+}
+
+void tst_Lesbarkeit::kontrast()
+{
+    QFETCH(QString, fenster);
+    QFETCH(QString, thema);
+    if (!themaSetzen(thema))
+        QSKIP("this style is not installed (Debian package adwaita-qt6)");
+
+    const Fensterbild aufnahme = zeigen(fenster);
+    QVERIFY2(!aufnahme.texte.isEmpty(), "the window showed no text");
+    QStringList zuSchwach;
+    double kleinster = 21.0;
+    QString kleinsterOrt;
+    for (const Textstelle &stelle : aufnahme.texte) {
+        const double verhaeltnis = kontrastVerhaeltnis(stelle.vorn, stelle.hinten);
+        if (verhaeltnis < kleinster) {
+            kleinster = verhaeltnis;
+            kleinsterOrt = stelle.name;
+        }
+        if (verhaeltnis < lesbarerKontrast)
+            zuSchwach << QStringLiteral("%1: %2 on %3 is %4:1")
+                             .arg(stelle.name, stelle.vorn.name(), stelle.hinten.name())
+                             .arg(verhaeltnis, 0, 'f', 2);
+        if (stelle.ort.isEmpty())
+            continue;
+        const double gezeichnet = gezeichneterKontrast(aufnahme.bild, stelle.ort);
+        if (gezeichnet < lesbarerKontrast)
+            zuSchwach
+                << QStringLiteral("%1 painted at %2:1").arg(stelle.name).arg(gezeichnet, 0, 'f', 2);
+    }
+    qInfo("lowest contrast %.2f:1 (%s) of %d texts", kleinster, qPrintable(kleinsterOrt),
+          int(aufnahme.texte.size()));
+    QVERIFY2(zuSchwach.isEmpty(), qPrintable(zuSchwach.join(QStringLiteral("; "))));
+}
+
+void tst_Lesbarkeit::schriftgroesse_data()
+{
+    QTest::addColumn<QString>("fenster");
+    for (const char *fenster : {"frmMain", "frmAbout", "Meldung"})
+        QTest::newRow(fenster) << fenster;
+}
+
+void tst_Lesbarkeit::schriftgroesse()
+{
+    QFETCH(QString, fenster);
+    if (!QFontDatabase::hasFamily(programmFamilie))
+        QSKIP("Liberation Sans is not installed (Debian package fonts-liberation2)");
+
+    const Fensterbild aufnahme = zeigen(fenster);
+    QVERIFY2(!aufnahme.schriften.isEmpty(), "the window showed no text");
+    for (const auto &[name, schrift] : aufnahme.schriften) {
+        QCOMPARE(QFontInfo(schrift).family(), programmFamilie);
+        QVERIFY2(schrift.pointSizeF() >= 8.0,
+                 qPrintable(QStringLiteral("%1: %2 pt").arg(name).arg(schrift.pointSizeF())));
+    }
+    qInfo("%s pt", qPrintable(QString::number(aufnahme.schriften.first().second.pointSizeF())));
+}
+
+QTEST_MAIN(tst_Lesbarkeit)
+#include "tst_lesbarkeit.moc"
