@@ -22,6 +22,17 @@ void ListenAnzeige::setText(const QString &text)
     bildtakt.anfordern();
 }
 
+QString ListenAnzeige::vorlesetext() const
+{
+    // The whole list as a label would give it, up to about two hundred entries: the accessible
+    // name goes over the bridge with every announcement, and a list of 50,000 entries would be
+    // of no use to a listener and slow every run to a crawl.
+    constexpr qsizetype grenze = 4000;
+    if (inhalt.size() <= grenze)
+        return inhalt.trimmed();
+    return inhalt.left(inhalt.lastIndexOf(u'\n', grenze) + 1).trimmed();
+}
+
 QSize ListenAnzeige::sizeHint() const
 {
     // The window places this label itself; its text must never drive a layout.
@@ -32,18 +43,9 @@ void ListenAnzeige::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     bildtakt.gezeichnet();
+
     QPainter maler(this);
     maler.setPen(palette().color(foregroundRole()));
-    auslegen(&maler);
-}
-
-QString ListenAnzeige::sichtbarerText() const
-{
-    return inhalt.left(auslegen(nullptr)).trimmed();
-}
-
-qsizetype ListenAnzeige::auslegen(QPainter *maler) const
-{
     const QRect flaeche = contentsRect();
     const qreal breite = flaeche.width();
     qreal y = flaeche.top();
@@ -64,13 +66,8 @@ qsizetype ListenAnzeige::auslegen(QPainter *maler) const
         absatz.setTextOption(option);
         absatz.beginLayout();
         qreal hoehe = 0;
-        bool abgeschnitten = false;
         // Stop laying out as soon as a line would start below the bottom edge.
-        while (true) {
-            if (y + hoehe >= unten) {
-                abgeschnitten = true;
-                break;
-            }
+        while (y + hoehe < unten) {
             QTextLine zeile = absatz.createLine();
             if (!zeile.isValid())
                 break;
@@ -79,19 +76,11 @@ qsizetype ListenAnzeige::auslegen(QPainter *maler) const
             hoehe += zeile.height();
         }
         absatz.endLayout();
-        if (maler)
-            absatz.draw(maler, QPointF(flaeche.left(), y));
+        absatz.draw(&maler, QPointF(flaeche.left(), y));
         y += hoehe;
 
-        if (abgeschnitten) {
-            // The part of this paragraph whose lines were laid out.
-            const int zeilen = absatz.lineCount();
-            const QTextLine letzte = zeilen > 0 ? absatz.lineAt(zeilen - 1) : QTextLine();
-            return anfang + (letzte.isValid() ? letzte.textStart() + letzte.textLength() : 0);
-        }
         if (ende >= inhalt.size())
-            return inhalt.size();
+            break;
         anfang = ende + 1;
     }
-    return qMin(anfang, inhalt.size());
 }

@@ -5,8 +5,6 @@
 #include <QFrame>
 #include <QString>
 
-class QPainter;
-
 // A label for long texts that change often: the list of counted numbers.
 //
 // The text is broken at line ends (carriage return and line feed) and wrapped at the width, and
@@ -21,8 +19,8 @@ public:
 
     const QString &text() const { return inhalt; }
     void setText(const QString &text);
-    // The lines the label shows, as a screen reader should read them.
-    QString sichtbarerText() const;
+    // The text as assistive technology reads it.
+    QString vorlesetext() const;
 
     QSize sizeHint() const override;
 
@@ -30,10 +28,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Lays out the lines that fit, drawing them with maler when given; returns how much of the
-    // text they hold.
-    qsizetype auslegen(QPainter *maler) const;
-
     QString inhalt;
     Bildtakt bildtakt;
 };

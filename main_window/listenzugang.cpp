@@ -17,6 +17,6 @@ QAccessibleInterface *ListenZugang::fabrik(const QString &klasse, QObject *objek
 QString ListenZugang::text(QAccessible::Text art) const
 {
     if (art == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return static_cast<const ListenAnzeige *>(object())->sichtbarerText();
+        return static_cast<const ListenAnzeige *>(object())->vorlesetext();
     return QAccessibleWidget::text(art);
 }

@@ -4,8 +4,8 @@
 
 class ListenAnzeige;
 
-// What assistive technology reads of the list label: the lines it shows, as a QLabel gives its
-// text. A frame that paints its own text would otherwise be read as an empty frame.
+// What assistive technology reads of the list label: its text, as a QLabel gives it. A frame that
+// paints its own text would otherwise be read as an empty frame.
 class ListenZugang : public QAccessibleWidget
 {
 public:

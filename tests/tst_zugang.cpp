@@ -3,6 +3,7 @@
 #include "fensterpruefung.h"
 #include "frmabout.h"
 #include "frmmain.h"
+#include "orakel.h"
 #include "tableregistry.h"
 
 #include <QAccessible>
@@ -157,7 +158,7 @@ void tst_Zugang::rollenUndNamen_data()
     // The result and the list are read as what they show.
     QTest::newRow("Label5") << "Label5" << QAccessible::StaticText << "21 Ziffern";
     QTest::newRow("Label6") << "Label6" << QAccessible::StaticText
-                            << "Zahl: 100 Zi.: 1\r\nZahl: 91 Zi.: 1";
+                            << orakel::liste(0, 100, 1).trimmed();
     QTest::newRow("ProgressBar1") << "ProgressBar1" << QAccessible::ProgressBar << "Verlauf";
     // A separator is not read; its name (the group's) does not matter.
     QTest::newRow("Line1") << "Line1" << QAccessible::Separator << QString();
@@ -174,10 +175,7 @@ void tst_Zugang::rollenUndNamen()
     QAccessibleInterface *schnittstelle = zugang(control(qPrintable(name)));
     QCOMPARE(schnittstelle->role(), rolle);
     const QString text = schnittstelle->text(QAccessible::Name);
-    // The list is read from its first line as far as it is shown.
-    if (name == QLatin1String("Label6"))
-        QVERIFY2(text.startsWith(gelesen) && text.size() < 340, qPrintable(text));
-    else if (!gelesen.isNull())
+    if (!gelesen.isNull())
         QCOMPARE(text, gelesen);
 }
 
@@ -244,6 +242,12 @@ void tst_Zugang::ansagenImBildtakt()
     const int balken = anzahl(QStringLiteral("ProgressBar1"), QAccessible::ValueChanged);
     QVERIFY2(liste >= 1 && liste <= hoechstens, qPrintable(QString::number(liste)));
     QVERIFY2(balken >= 1 && balken <= hoechstens, qPrintable(QString::number(balken)));
+
+    // The list is read from its newest entry, whole entries only, but not all 50,000 of them.
+    const QString gelesen = zugang(control("Label6"))->text(QAccessible::Name);
+    QVERIFY2(gelesen.size() > 3000 && gelesen.size() <= 4000,
+             qPrintable(QString::number(gelesen.size())));
+    QVERIFY(orakel::liste(0, 99999, 1).startsWith(gelesen + QStringLiteral("\r\n")));
 }
 
 void tst_Zugang::infoDialog()
