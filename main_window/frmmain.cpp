@@ -225,6 +225,9 @@ frmMain::frmMain(QWidget *parent)
     Label5->setText(QStringLiteral("Wird berechnet ..."));
     schrift::einpassen(this);
     Label5->clear();
+    // The list's place was drawn for a frame whose border runs through the middle of its caption;
+    // styles that put the border below the caption would have the first line cross it.
+    Label6->setContentsMargins(0, qMax(0, Frame3->contentsRect().top() - Label6->y()), 0, 0);
     Text1->setFocus(Qt::OtherFocusReason);
 }
 

@@ -109,6 +109,11 @@ void tst_frmMain::anfangszustand()
 
     QCOMPARE(QApplication::focusWidget(), control("Text1"));
     QCOMPARE(control<QLineEdit>("Text1")->selectedText(), QStringLiteral("0"));
+
+    // The list's first line starts inside its frame, below the frame's caption and border.
+    auto *liste = control<ListenAnzeige>("Label6");
+    QVERIFY(liste->mapToParent(liste->contentsRect().topLeft()).y() >=
+            control("Frame3")->contentsRect().top());
 }
 
 void tst_frmMain::controls_data()
