@@ -210,7 +210,8 @@ Fensterbild tst_Lesbarkeit::zeigen(const QString &fenster)
     Fensterbild aufnahme;
     frmMain haupt;
     haupt.show();
-    if (!QTest::qWaitForWindowExposed(&haupt))
+    haupt.activateWindow();
+    if (!QTest::qWaitForWindowActive(&haupt))
         return aufnahme;
     auto *berechnen = finde<QPushButton>(&haupt, "cmdBerechnen");
     if (fenster == QLatin1String("frmMain")) {
@@ -221,7 +222,12 @@ Fensterbild tst_Lesbarkeit::zeigen(const QString &fenster)
             return aufnahme;
         aufnahme = aufnehmen(&haupt);
     } else {
-        waechter->erwarten([&](QWidget *modal) { aufnahme = aufnehmen(modal); });
+        // Read once it is the active window: styles paint an inactive window in other colours,
+        // and a busy machine may take a moment to activate it.
+        waechter->erwarten([&](QWidget *modal) {
+            QTest::qWaitForWindowActive(modal);
+            aufnahme = aufnehmen(modal);
+        });
         if (fenster == QLatin1String("frmAbout")) {
             QTest::mouseClick(finde<QPushButton>(&haupt, "cmdHilfe"), Qt::LeftButton);
         } else {
