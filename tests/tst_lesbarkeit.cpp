@@ -225,8 +225,8 @@ Fensterbild tst_Lesbarkeit::zeigen(const QString &fenster)
         // Read once it is the active window: styles paint an inactive window in other colours,
         // and a busy machine may take a moment to activate it.
         waechter->erwarten([&](QWidget *modal) {
-            QTest::qWaitForWindowActive(modal);
-            aufnahme = aufnehmen(modal);
+            if (QTest::qWaitForWindowActive(modal))
+                aufnahme = aufnehmen(modal);
         });
         if (fenster == QLatin1String("frmAbout")) {
             QTest::mouseClick(finde<QPushButton>(&haupt, "cmdHilfe"), Qt::LeftButton);
