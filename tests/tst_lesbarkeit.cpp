@@ -30,12 +30,24 @@ struct Textstelle {
     QRect ort;
 };
 
-// What a window showed while it was open: its texts and its painted picture.
+// What a window showed while it was open: its texts and its painted picture, and whether it was
+// the active window then, so that its colours are those of the palette's Active group.
 struct Fensterbild {
     QList<Textstelle> texte;
     QImage bild;
     QList<QPair<QString, QFont>> schriften;
+    bool aktiv = false;
 };
+
+// Waits until the widget's window is the application's active window, the one whose widgets
+// QWidget::palette() gives in the Active colour group. QTest::qWaitForWindowActive() is not
+// enough for a dialog: QWindow::isActive() is already true for a window whose transient parent
+// has the focus, so it returns while the main window is still active and the dialog would be
+// read, and painted, in the Inactive colours.
+bool wirdAktiv(QWidget *fenster)
+{
+    return QTest::qWaitFor([fenster] { return fenster->isActiveWindow(); });
+}
 
 // The colour a widget is drawn on: that of the nearest widget, itself included, that fills its
 // background; a window always does.
@@ -50,6 +62,7 @@ QColor hintergrund(const QWidget *w)
 Fensterbild aufnehmen(QWidget *fenster)
 {
     Fensterbild aufnahme;
+    aufnahme.aktiv = fenster->isActiveWindow();
     aufnahme.bild = fenster->grab().toImage();
     for (QWidget *w : fenster->findChildren<QWidget *>()) {
         // Disabled controls ask for no contrast: they say they cannot be used.
@@ -211,7 +224,7 @@ Fensterbild tst_Lesbarkeit::zeigen(const QString &fenster)
     frmMain haupt;
     haupt.show();
     haupt.activateWindow();
-    if (!QTest::qWaitForWindowActive(&haupt))
+    if (!wirdAktiv(&haupt))
         return aufnahme;
     auto *berechnen = finde<QPushButton>(&haupt, "cmdBerechnen");
     if (fenster == QLatin1String("frmMain")) {
@@ -223,9 +236,9 @@ Fensterbild tst_Lesbarkeit::zeigen(const QString &fenster)
         aufnahme = aufnehmen(&haupt);
     } else {
         // Read once it is the active window: styles paint an inactive window in other colours,
-        // and a busy machine may take a moment to activate it.
+        // and a busy machine may take a moment to move the activation from the main window.
         waechter->erwarten([&](QWidget *modal) {
-            if (QTest::qWaitForWindowActive(modal))
+            if (wirdAktiv(modal))
                 aufnahme = aufnehmen(modal);
         });
         if (fenster == QLatin1String("frmAbout")) {
@@ -260,6 +273,7 @@ void tst_Lesbarkeit::kontrast()
 
     const Fensterbild aufnahme = zeigen(fenster);
     QVERIFY2(!aufnahme.texte.isEmpty(), "the window showed no text");
+    QVERIFY2(aufnahme.aktiv, "the window was not the active window when it was read");
     QStringList zuSchwach;
     double kleinster = 21.0;
     QString kleinsterOrt;
