@@ -2,10 +2,10 @@
 #include "frmabout.h"
 #include "frmmain.h"
 #include "kontrast.h"
+#include "linkempfang.h"
 #include "tableregistry.h"
 #include "textpruefung.h"
 
-#include <QDesktopServices>
 #include <QFrame>
 #include <QStyleFactory>
 #include <QtTest>
@@ -27,16 +27,6 @@ public:
 };
 
 } // namespace
-
-// Receives the links that the dialog hands to the desktop, so that nothing real is opened.
-class LinkEmpfaenger : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> links;
-public slots:
-    void oeffnen(const QUrl &link) { links << link; }
-};
 
 class tst_frmAbout : public QObject
 {
@@ -70,7 +60,7 @@ private:
     QString text(const char *name) const { return control<QLabel>(name)->text(); }
 
     NoSysInfo platform;
-    LinkEmpfaenger empfaenger;
+    std::unique_ptr<LinkEmpfang> empfang;
     QPalette anfangsFarben;
     std::unique_ptr<frmAbout> dialog;
     std::unique_ptr<ModalWaechter> waechter;
@@ -79,14 +69,12 @@ private:
 void tst_frmAbout::initTestCase()
 {
     anfangsFarben = QApplication::palette();
-    for (const char *schema : {"mailto", "http", "https"})
-        QDesktopServices::setUrlHandler(QLatin1String(schema), &empfaenger, "oeffnen");
+    empfang = std::make_unique<LinkEmpfang>();
 }
 
 void tst_frmAbout::cleanupTestCase()
 {
-    for (const char *schema : {"mailto", "http", "https"})
-        QDesktopServices::unsetUrlHandler(QLatin1String(schema));
+    empfang.reset();
 }
 
 void tst_frmAbout::init()
@@ -399,18 +387,21 @@ void tst_frmAbout::systeminfoMeldung()
 
 void tst_frmAbout::links()
 {
-    empfaenger.links.clear();
+    empfang->leeren();
     QTest::mouseClick(control("Label4"), Qt::LeftButton);
+    // One at a time: on Windows each starts a program of its own, in no fixed order.
+    QCOMPARE(empfang->links(1).size(), 1);
     QTest::mouseClick(control("Label5"), Qt::LeftButton);
     QTest::mouseClick(control("Label6"), Qt::LeftButton);
-    QCOMPARE(empfaenger.links.size(), 2);
-    const QUrl mail = empfaenger.links.at(0);
+    const QList<QUrl> links = empfang->links(3);
+    QCOMPARE(links.size(), 2);
+    const QUrl mail = links.at(0);
     QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
     QCOMPARE(mail.path(), text("Label4").mid(7));
     QCOMPARE(mail.query(QUrl::FullyDecoded), QStringLiteral("Subject=Kardolin 1.0"));
     QCOMPARE(dialog->MailLink(), QStringLiteral("mailto:") + text("Label4").mid(7) +
                                      QStringLiteral("?Subject=Kardolin%201.0"));
-    const QUrl web = empfaenger.links.at(1);
+    const QUrl web = links.at(1);
     QCOMPARE(web.scheme(), QStringLiteral("http"));
     QCOMPARE(web.host(), text("Label5").mid(10));
     QVERIFY(dialog->isVisible());
@@ -418,22 +409,20 @@ void tst_frmAbout::links()
 
 void tst_frmAbout::linkOhneProgramm()
 {
-    // A handler that cannot take the link: the desktop reports failure, and nothing shows.
-    empfaenger.links.clear();
-    QObject keiner;
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &keiner, "gibtEsNicht");
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &keiner, "gibtEsNicht");
+    // No program takes the links: the desktop reports failure, and nothing shows.
+    empfang->leeren();
+    empfang->ablehnen();
     QTest::mouseClick(control("Label4"), Qt::LeftButton);
     QTest::mouseClick(control("Label5"), Qt::LeftButton);
     QCoreApplication::processEvents();
-    initTestCase();
+    empfang->annehmen();
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(dialog->isVisible());
     const auto fenster = QApplication::topLevelWidgets();
     QCOMPARE(
         std::count_if(fenster.cbegin(), fenster.cend(), [](QWidget *w) { return w->isVisible(); }),
         1);
-    QVERIFY(empfaenger.links.isEmpty());
+    QVERIFY(empfang->links(0).isEmpty());
 }
 
 void tst_frmAbout::hilfeZeigtModal()

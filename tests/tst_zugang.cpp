@@ -3,11 +3,11 @@
 #include "fensterpruefung.h"
 #include "frmabout.h"
 #include "frmmain.h"
+#include "linkempfang.h"
 #include "orakel.h"
 #include "tableregistry.h"
 
 #include <QAccessible>
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,16 +74,6 @@ public:
 };
 
 } // namespace
-
-// Receives the links that the dialog hands to the desktop, so that nothing real is opened.
-class LinkEmpfaenger : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> links;
-public slots:
-    void oeffnen(const QUrl &link) { links << link; }
-};
 
 class tst_Zugang : public QObject
 {
@@ -252,13 +242,7 @@ void tst_Zugang::ansagenImBildtakt()
 
 void tst_Zugang::infoDialog()
 {
-    LinkEmpfaenger empfaenger;
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &empfaenger, "oeffnen");
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &empfaenger, "oeffnen");
-    const auto abmelden = qScopeGuard([] {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    });
+    LinkEmpfang empfang;
     NoSysInfo platform;
     frmAbout dialog(nullptr, &platform);
     dialog.show();
@@ -274,10 +258,13 @@ void tst_Zugang::infoDialog()
         // The links stay out of the tab order.
         QCOMPARE(finde(&dialog, name)->focusPolicy(), Qt::NoFocus);
         link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // One at a time: on Windows each starts a program of its own, in no fixed order.
+        static_cast<void>(empfang.links(name == QByteArray("Label4") ? 1 : 2));
     }
-    QCOMPARE(empfaenger.links.size(), 2);
-    QCOMPARE(empfaenger.links.at(0).toString(QUrl::FullyEncoded), dialog.MailLink());
-    QCOMPARE(empfaenger.links.at(1).toString(QUrl::FullyEncoded), dialog.WebLink());
+    const QList<QUrl> links = empfang.links(2);
+    QCOMPARE(links.size(), 2);
+    QCOMPARE(links.at(0).toString(QUrl::FullyEncoded), dialog.MailLink());
+    QCOMPARE(links.at(1).toString(QUrl::FullyEncoded), dialog.WebLink());
 
     // The etched line is two separators; the empty disclaimer is invisible to a screen reader,
     // which skips what is not shown.

@@ -1,0 +1,66 @@
+#include "linkempfang.h"
+
+#include <QDesktopServices>
+#include <QObject>
+#include <QtTest>
+
+namespace
+{
+
+const char *const schemata[] = {"mailto", "http", "https"};
+
+} // namespace
+
+// Qt calls a handler's slot by name, so it must be a QObject of its own.
+class Aufzeichner : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> links;
+public slots:
+    void oeffnen(const QUrl &link) { links << link; }
+};
+
+struct LinkEmpfang::Daten {
+    Aufzeichner aufzeichner;
+    QObject keiner;
+};
+
+LinkEmpfang::LinkEmpfang() : d(std::make_unique<Daten>())
+{
+    annehmen();
+}
+
+LinkEmpfang::~LinkEmpfang()
+{
+    for (const char *schema : schemata)
+        QDesktopServices::unsetUrlHandler(QLatin1String(schema));
+}
+
+QList<QUrl> LinkEmpfang::links(int anzahl)
+{
+    // Qt hands a link to its handler at once; the wait is for the Windows side's sake.
+    if (anzahl > 0)
+        static_cast<void>(QTest::qWaitFor([&] { return d->aufzeichner.links.size() >= anzahl; }));
+    return d->aufzeichner.links;
+}
+
+void LinkEmpfang::leeren()
+{
+    d->aufzeichner.links.clear();
+}
+
+void LinkEmpfang::ablehnen()
+{
+    // A handler without the slot: Qt reports the link as not opened.
+    for (const char *schema : schemata)
+        QDesktopServices::setUrlHandler(QLatin1String(schema), &d->keiner, "gibtEsNicht");
+}
+
+void LinkEmpfang::annehmen()
+{
+    for (const char *schema : schemata)
+        QDesktopServices::setUrlHandler(QLatin1String(schema), &d->aufzeichner, "oeffnen");
+}
+
+#include "linkempfang_linux.moc"
