@@ -10,14 +10,13 @@
 #include "trennlinie.h"
 #include "twips.h"
 #include "verweislabel.h"
+#include "zentrierer.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
-#include <QScreen>
-#include <QStyle>
 #include <QUrl>
 #include <memory>
 
@@ -142,9 +141,7 @@ frmAbout::frmAbout(QWidget *parent, SysInfoPlatform *platform)
         link->setFont(unterstrichen);
     }
 
-    const QScreen *bildschirm = parent ? parent->screen() : screen();
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                    bildschirm->availableGeometry()));
+    Zentrierer::zentrieren(this, parent ? parent->screen() : screen());
     cmdOK->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,10 +1,9 @@
 #include "anwendung.h"
 #include "anzeige.h"
 #include "frmmain.h"
+#include "zentrierer.h"
 
 #include <QApplication>
-#include <QScreen>
-#include <QStyle>
 
 #include <cstdio>
 
@@ -26,8 +25,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QString::fromUtf8(anwendung::anwendungsId));
 
     frmMain fenster;
-    fenster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fenster.size(),
-                                            fenster.screen()->availableGeometry()));
+    Zentrierer::zentrieren(&fenster, fenster.screen());
     fenster.show();
     fenster.activateWindow();
     return programm.exec();

@@ -218,8 +218,8 @@ frmMain::frmMain(QWidget *parent)
     connect(cmdBerechnen, &QPushButton::clicked, this, &frmMain::cmdBerechnen_Click);
     connect(cmdAbbrechen, &QPushButton::clicked, this, &frmMain::cmdAbbrechen_Click);
     connect(cmdHilfe, &QPushButton::clicked, this, &frmMain::cmdHilfe_Click);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *neu) { fokusGewechselt(neu); });
+    fokusVerbindung = connect(qApp, &QApplication::focusChanged, this,
+                              [this](QWidget *, QWidget *neu) { fokusGewechselt(neu); });
 
     // The result label must also hold the longest text a run writes there.
     Label5->setText(QStringLiteral("Wird berechnet ..."));
@@ -231,7 +231,12 @@ frmMain::frmMain(QWidget *parent)
     Text1->setFocus(Qt::OtherFocusReason);
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // QWidget's destructor hides the window, which moves the focus once more; by then this is no
+    // longer a frmMain and its buttons are being destroyed.
+    disconnect(fokusVerbindung);
+}
 
 void frmMain::cmdBerechnen_Click()
 {

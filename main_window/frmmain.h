@@ -70,6 +70,7 @@ private:
     std::array<QWidget *, elementAnzahl> elemente{};
     std::array<std::variant<QLineEdit *, QLabel *, ListenAnzeige *>, feldAnzahl> texte{};
 
+    QMetaObject::Connection fokusVerbindung;
     // The field just entered by a mouse click, until the button is released.
     QLineEdit *perKlickBetreten = nullptr;
     Berechnung berechnung;
