@@ -43,6 +43,12 @@ openbox >/dev/null 2>&1 &
 wm=$!
 "$wine" wineboot --init >/dev/null 2>&1
 "$wineserver" -w
+# Wine's dialog faces (Tahoma behind "MS Shell Dlg") are not in Debian; without a substitute Wine
+# falls back to a serif face, which no Windows shows. Liberation Sans has Arial's metrics.
+for schrift in "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma" "MS Sans Serif"; do
+  reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v "$schrift" \
+    /t REG_SZ /d "Liberation Sans" /f >/dev/null
+done
 
 echo "== silent install"
 "$wine" "$installer" /S
@@ -110,10 +116,13 @@ if [ -n "$haupt" ]; then
     xdotool key --window "$info" Escape
     warte eval '[ -z "$(fenster "Info zu Kardolin")" ]' || true
   fi
-  xdotool windowclose "$haupt" 2>/dev/null || xdotool key --window "$haupt" alt+F4
+  # Alt+F4 typed into the active window, as a user closes it.
+  xdotool windowactivate --sync "$haupt" key alt+F4
   warte eval '! kill -0 $app 2>/dev/null' || true
   check "the program ended when its window was closed" eval '! kill -0 $app 2>/dev/null'
 fi
+# Whatever is still running would keep the uninstaller from removing it.
+"$wineserver" -k 2>/dev/null || true
 "$wineserver" -w
 
 echo "== silent uninstall"
