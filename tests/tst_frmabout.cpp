@@ -1,9 +1,9 @@
 #include "fensterpruefung.h"
 #include "frmabout.h"
 #include "frmmain.h"
+#include "keinsysinfo.h"
 #include "kontrast.h"
 #include "linkempfang.h"
-#include "tableregistry.h"
 #include "textpruefung.h"
 
 #include <QFrame>
@@ -11,22 +11,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace
-{
-
-// Stands in for the launcher's operating system: an empty registry and no files, so the tool is
-// never found.
-class NoSysInfo : public TableRegistry
-{
-public:
-    NoSysInfo() : TableRegistry({}) {}
-    bool StartProgram(const std::string &) override { return false; }
-    bool NormalFileExists(const std::string &) override { return false; }
-    char FolderSeparator() const override { return '\\'; }
-};
-
-} // namespace
 
 class tst_frmAbout : public QObject
 {

@@ -3,9 +3,9 @@
 #include "fensterpruefung.h"
 #include "frmabout.h"
 #include "frmmain.h"
+#include "keinsysinfo.h"
 #include "linkempfang.h"
 #include "orakel.h"
-#include "tableregistry.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -63,15 +63,6 @@ QStringList namenDerBeziehung(QAccessibleInterface *schnittstelle, QAccessible::
     namen.sort();
     return namen;
 }
-
-class NoSysInfo : public TableRegistry
-{
-public:
-    NoSysInfo() : TableRegistry({}) {}
-    bool StartProgram(const std::string &) override { return false; }
-    bool NormalFileExists(const std::string &) override { return false; }
-    char FolderSeparator() const override { return '\\'; }
-};
 
 } // namespace
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tableregistry.h"
+
+// Stands in for the launcher's operating system: an empty registry and no files, so the tool is
+// never found and "Systeminfo..." always ends in its message.
+class NoSysInfo : public TableRegistry
+{
+public:
+    NoSysInfo() : TableRegistry({}) {}
+    bool StartProgram(const std::string &) override { return false; }
+    bool NormalFileExists(const std::string &) override { return false; }
+    char FolderSeparator() const override { return '\\'; }
+};
