@@ -2,8 +2,8 @@
 # Starts Kardolin under a virtual X server and saves PNGs of its main window and of its About
 # dialog (opened by clicking "Hilfe").
 # Usage: scripts/screenshot.sh [folder] [build-dir] [scale] [style]
-# Without a scale it takes both scale 1 and scale 2; the latter are named hauptfenster@2x.png and
-# info@2x.png. A style (a name of QT_STYLE_OVERRIDE, e.g. Adwaita-Dark from adwaita-qt6) goes into
+# Without a scale it takes scale 1, 1.5 and 2; the others are named hauptfenster@1.5x.png,
+# info@2x.png and so on. A style (a name of QT_STYLE_OVERRIDE, e.g. Adwaita-Dark from adwaita-qt6) goes into
 # the names in lower case: hauptfenster-adwaita-dark.png.
 set -euo pipefail
 "$(dirname "$0")/setup" xvfb x11-utils xdotool imagemagick
@@ -12,6 +12,7 @@ build=${2:-build}
 style=${4:-}
 if [ -z "${3:-}" ]; then
   "$0" "$out" "$build" 1 "$style"
+  "$0" "$out" "$build" 1.5 "$style"
   exec "$0" "$out" "$build" 2 "$style"
 fi
 scale=$3
@@ -55,7 +56,9 @@ echo "screenshot: saved $out/hauptfenster$suffix.png"
 
 # "Hilfe" sits at 224,280 with a size of 105 x 33 in the window.
 eval "$(xwininfo -id "$main" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}')"
-xdotool mousemove $((x + 276 * scale)) $((y + 296 * scale)) click 1
+# The scale may be a fraction, which the shell's arithmetic does not take.
+xdotool mousemove "$(awk -v a="$x" -v s="$scale" 'BEGIN { printf "%d", a + 276 * s }')" \
+  "$(awk -v a="$y" -v s="$scale" 'BEGIN { printf "%d", a + 296 * s }')" click 1
 about=$(window_id 'Info zu Kardolin')
 sleep 1
 import -window "$about" "$out/info$suffix.png"
