@@ -257,9 +257,9 @@ void tst_Lesbarkeit::kontrast_data()
     QTest::addColumn<QString>("fenster");
     QTest::addColumn<QString>("thema");
     // "hell" and "dunkel" are Fusion with its own and with a dark palette; the others are styles
-    // of adwaita-qt6 with their palettes.
-    for (const char *thema : {"hell", "dunkel", "Adwaita", "Adwaita-Dark", "Adwaita-HighContrast",
-                              "Adwaita-HighContrastInverse"})
+    // with their palettes: Windows's own where the program runs on Windows, adwaita-qt6's on Linux.
+    for (const char *thema : {"hell", "dunkel", "windowsvista", "Adwaita", "Adwaita-Dark",
+                              "Adwaita-HighContrast", "Adwaita-HighContrastInverse"})
         for (const char *fenster : {"frmMain", "frmAbout", "Meldung"})
             QTest::addRow("%s, %s", fenster, thema) << fenster << thema;
 }
@@ -269,7 +269,7 @@ void tst_Lesbarkeit::kontrast()
     QFETCH(QString, fenster);
     QFETCH(QString, thema);
     if (!themaSetzen(thema))
-        QSKIP("this style is not installed (Debian package adwaita-qt6)");
+        QSKIP("this style is not on this system (adwaita-qt6 on Linux, windowsvista on Windows)");
 
     const Fensterbild aufnahme = zeigen(fenster);
     QVERIFY2(!aufnahme.texte.isEmpty(), "the window showed no text");
