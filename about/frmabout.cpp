@@ -77,6 +77,7 @@ frmAbout::frmAbout(QWidget *parent, SysInfoPlatform *platform)
       platform(platform)
 {
     setObjectName(QStringLiteral("frmAbout"));
+    schrift::waehlen(this);
     setWindowIcon(anwendung::symbol());
     setFixedSize(twips(5730), twips(5355));
 

@@ -3,6 +3,7 @@
 #include "schriftwahl.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPainter>
@@ -15,6 +16,15 @@ namespace anwendung
 QString titelText()
 {
     return QString::fromUtf8(titel);
+}
+
+void einrichten()
+{
+    QApplication::setApplicationName(titelText());
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(versionMajor).arg(versionMinor).arg(versionRevision));
+    QApplication::setWindowIcon(symbol());
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(anwendungsId));
 }
 
 void meldung(QWidget *eltern, const QString &text)

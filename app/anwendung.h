@@ -14,6 +14,9 @@ namespace anwendung
 // The application title as shown in captions and message boxes.
 QString titelText();
 
+// Gives the running QApplication the program's name, version, icon and desktop entry.
+void einrichten();
+
 // The program's message box: the text, an OK button only, no icon, the application title as its
 // caption; modal, returns when it is closed.
 void meldung(QWidget *eltern, const QString &text);

@@ -16,13 +16,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication programm(argc, argv);
-    QApplication::setApplicationName(anwendung::titelText());
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(anwendung::versionMajor)
-                                            .arg(anwendung::versionMinor)
-                                            .arg(anwendung::versionRevision));
-    QApplication::setWindowIcon(anwendung::symbol());
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(anwendung::anwendungsId));
+    anwendung::einrichten();
 
     frmMain fenster;
     Zentrierer::zentrieren(&fenster, fenster.screen());

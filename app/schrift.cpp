@@ -53,10 +53,14 @@ bool allesPasst(const QWidget *fenster)
 
 } // namespace
 
+void waehlen(QWidget *fenster)
+{
+    fenster->setFont(programmschrift(fenster->font()));
+}
+
 void einpassen(QWidget *fenster)
 {
-    QFont font = programmschrift(fenster->font());
-    fenster->setFont(font);
+    QFont font = fenster->font();
     // Pixel-sized fonts are left alone: the platform chose them for a reason we cannot see.
     while (font.pointSizeF() > 6.0 && !allesPasst(fenster)) {
         font.setPointSizeF(font.pointSizeF() - 0.5);

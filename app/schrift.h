@@ -8,8 +8,12 @@ class QWidget;
 namespace schrift
 {
 
-// Gives the window the program's face (see programmschrift), then reduces its size in half points,
-// but never below 6 points, until every text fits.
+// Gives the window the program's face (see programmschrift). Called before the window's controls
+// are made, they are measured and laid out in that face only: loading the system's face first as
+// well would cost about a tenth of the program's start.
+void waehlen(QWidget *fenster);
+
+// Reduces the window's font size in half points, but never below 6 points, until every text fits.
 void einpassen(QWidget *fenster);
 
 } // namespace schrift

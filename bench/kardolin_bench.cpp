@@ -1,6 +1,7 @@
 // Measures the three counting runs through the real main window against what they cannot avoid:
-// the count itself and one event pump per number, each run paired with its yardstick and the two
-// timed by turns. Prints the figures and the targets; changes nothing.
+// the count itself and one event pump per number, and Kardolin's start against a bare Qt window's.
+// Each is paired with its yardstick and the two are timed by turns. Prints the figures and the
+// targets; changes nothing.
 
 #include "frmmain.h"
 #include "listenanzeige.h"
@@ -21,6 +22,12 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
 
 namespace
 {
@@ -85,6 +92,81 @@ void reinesZaehlen()
     senke = summe;
 }
 
+struct Start {
+    double ms, spitzeMib;
+};
+
+// One whole process, from its spawning to its end: the wall time, and the peak resident memory the
+// process reports as it ends.
+Start starten(const std::vector<std::string> &aufruf, QString &fehler)
+{
+    std::vector<char *> argumente;
+    for (const std::string &teil : aufruf)
+        argumente.push_back(const_cast<char *>(teil.c_str()));
+    argumente.push_back(nullptr);
+    int rohr[2];
+    if (pipe(rohr) != 0) {
+        fehler += QStringLiteral("no pipe; ");
+        return {-1, -1};
+    }
+    posix_spawn_file_actions_t umleitung;
+    posix_spawn_file_actions_init(&umleitung);
+    posix_spawn_file_actions_adddup2(&umleitung, rohr[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&umleitung, rohr[0]);
+    posix_spawn_file_actions_addclose(&umleitung, rohr[1]);
+
+    QElapsedTimer uhr;
+    uhr.start();
+    pid_t prozess = 0;
+    const int gestartet =
+        posix_spawn(&prozess, argumente[0], &umleitung, nullptr, argumente.data(), environ);
+    int status = 0;
+    if (gestartet == 0)
+        waitpid(prozess, &status, 0);
+    const double ms = uhr.nsecsElapsed() / 1e6;
+    posix_spawn_file_actions_destroy(&umleitung);
+    close(rohr[1]);
+
+    // A few dozen bytes, written just before the end: the pipe holds them.
+    char ausgabe[256] = {};
+    const ssize_t gelesen = read(rohr[0], ausgabe, sizeof ausgabe - 1);
+    close(rohr[0]);
+    long kib = -1;
+    if (gelesen > 0)
+        std::sscanf(ausgabe, "VmHWM: %ld kB", &kib);
+    if (gestartet != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || kib < 0) {
+        fehler += QStringLiteral("%1 ended without painting its window; ").arg(aufruf[0].c_str());
+        return {-1, -1};
+    }
+    return {ms, kib / 1024.0};
+}
+
+struct StartPaarung {
+    Paarung zeit, speicher;
+};
+
+// The same by-turns method for two programs' starts, each a process of its own.
+StartPaarung startsPaarweise(const std::vector<std::string> &basis,
+                             const std::vector<std::string> &lauf, QString &fehler)
+{
+    starten(basis, fehler);
+    starten(lauf, fehler);
+    std::vector<double> basisMs, laufMs, zeitVerhaeltnisse, basisMib, laufMib,
+        speicherVerhaeltnisse;
+    for (int k = 0; k < paare; ++k) {
+        const Start b = starten(basis, fehler);
+        const Start l = starten(lauf, fehler);
+        basisMs.push_back(b.ms);
+        laufMs.push_back(l.ms);
+        zeitVerhaeltnisse.push_back(l.ms / b.ms);
+        basisMib.push_back(b.spitzeMib);
+        laufMib.push_back(l.spitzeMib);
+        speicherVerhaeltnisse.push_back(l.spitzeMib / b.spitzeMib);
+    }
+    return {{auswerten(basisMs), auswerten(laufMs), auswerten(zeitVerhaeltnisse)},
+            {auswerten(basisMib), auswerten(laufMib), auswerten(speicherVerhaeltnisse)}};
+}
+
 long kibAusStatus(const char *feld)
 {
     std::ifstream status("/proc/self/status");
@@ -106,7 +188,7 @@ bool spitzeZuruecksetzen()
 
 void zeile(const char *name, const Messung &m)
 {
-    std::printf("| %-44s | %9.1f | %9.1f | %9.1f |\n", name, m.median, m.min, m.max);
+    std::printf("| %-52s | %9.1f | %9.1f | %9.1f |\n", name, m.median, m.min, m.max);
 }
 
 } // namespace
@@ -115,6 +197,13 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt warns in every process without a runtime folder; the started windows would fill the
+    // figures with it.
+    char laufzeitOrdner[] = "/tmp/kardolin-bench-XXXXXX";
+    const bool eigenerOrdner =
+        qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && mkdtemp(laufzeitOrdner) != nullptr;
+    if (eigenerOrdner)
+        qputenv("XDG_RUNTIME_DIR", laufzeitOrdner);
     QApplication programm(argc, argv);
 
     frmMain fenster;
@@ -127,6 +216,17 @@ int main(int argc, char *argv[])
     for (int k = 0; k < 50; ++k)
         QCoreApplication::processEvents();
     const long ruheKib = kibAusStatus("VmRSS");
+
+    QString fehler;
+    const std::string hier = QCoreApplication::applicationDirPath().toStdString();
+    const std::vector<std::string> leer{hier + "/kardolin_start_leer",
+                                        std::to_string(fenster.width()),
+                                        std::to_string(fenster.height())};
+    std::vector<std::string> mitText = leer;
+    mitText.push_back("text");
+    const std::vector<std::string> kardolin{hier + "/kardolin_start_kardolin"};
+    const StartPaarung start = startsPaarweise(leer, kardolin, fehler);
+    const StartPaarung startMitText = startsPaarweise(mitText, kardolin, fehler);
 
     auto *text1 = fenster.findChild<QLineEdit *>(QStringLiteral("Text1"));
     auto *text2 = fenster.findChild<QLineEdit *>(QStringLiteral("Text2"));
@@ -184,8 +284,8 @@ int main(int argc, char *argv[])
     std::printf("Kardolin benchmark: 0 to %d, digit 1; platform %s; %d pairs each, taken by turns; "
                 "times in ms\n\n",
                 bis, qPrintable(QGuiApplication::platformName()), paare);
-    std::printf("| %-44s | %9s | %9s | %9s |\n", "figure", "median", "min", "max");
-    std::printf("|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(11, '-').c_str(),
+    std::printf("| %-52s | %9s | %9s | %9s |\n", "figure", "median", "min", "max");
+    std::printf("|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(11, '-').c_str(),
                 std::string(11, '-').c_str(), std::string(11, '-').c_str());
     zeile("count alone, plain loop", sehrSchnell.basis);
     zeile("run \"sehr schnell\"", sehrSchnell.lauf);
@@ -194,6 +294,15 @@ int main(int argc, char *argv[])
     zeile("processEvents x 100000, beside \"langsam\"", langsam.basis);
     zeile("run \"langsam\"", langsam.lauf);
     zeile("whole final list into Label6, first paint", ganzeListe);
+    zeile("bare window of the same size, start to first paint", start.zeit.basis);
+    zeile("Kardolin, start to first paint, beside it", start.zeit.lauf);
+    zeile("same window with one label, start to first paint", startMitText.zeit.basis);
+    zeile("Kardolin, start to first paint, beside it", startMitText.zeit.lauf);
+    zeile("bare window, peak memory (MiB)", start.speicher.basis);
+    zeile("window with one label, peak memory (MiB)", startMitText.speicher.basis);
+    zeile("Kardolin, peak memory (MiB)", start.speicher.lauf);
+    zeile("Kardolin / bare window, peak memory (x)", start.speicher.verhaeltnis);
+    zeile("Kardolin / window with one label, peak memory (x)", startMitText.speicher.verhaeltnis);
 
     struct Ziel {
         const char *name;
@@ -208,25 +317,33 @@ int main(int argc, char *argv[])
         {"\"langsam\" / event pump", langsam.verhaeltnis, 1.5, "x"},
         {"whole final list shown", ganzeListe, 10.0, "ms"},
         {"peak memory of a slow run over idle", {spitzeMib, spitzeMib, spitzeMib}, 16.0, "MiB"},
+        {"start: Kardolin / bare window", start.zeit.verhaeltnis, 1.15, "x"},
+        {"start: Kardolin / window with one label", startMitText.zeit.verhaeltnis, 1.15, "x"},
     };
     std::printf("\n| %-38s | %10s | %10s | %10s | %10s | %-4s |\n", "target (judged by the median)",
                 "median", "min", "max", "limit", "met");
-    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(40, '-').c_str(), std::string(12, '-').c_str(),
+    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(42, '-').c_str(), std::string(12, '-').c_str(),
                 std::string(12, '-').c_str(), std::string(12, '-').c_str(),
                 std::string(12, '-').c_str(), std::string(6, '-').c_str());
     bool alle = true;
     for (const Ziel &ziel : ziele) {
         const bool erreicht = ziel.wert.median >= 0 && ziel.wert.median <= ziel.grenze;
         alle = alle && erreicht;
-        std::printf("| %-38s | %6.2f %-3s | %6.2f %-3s | %6.2f %-3s | %6.2f %-3s | %-4s |\n",
+        std::printf("| %-40s | %6.2f %-3s | %6.2f %-3s | %6.2f %-3s | %6.2f %-3s | %-4s |\n",
                     ziel.name, ziel.wert.median, ziel.einheit, ziel.wert.min, ziel.einheit,
                     ziel.wert.max, ziel.einheit, ziel.grenze, ziel.einheit,
                     erreicht ? "yes" : "NO");
     }
     std::printf("\nidle program: %.1f MiB resident%s\n", ruheKib / 1024.0,
                 spitzeMessbar ? "" : "; peak reset not supported, memory not measured");
+    if (eigenerOrdner)
+        rmdir(laufzeitOrdner);
     if (!ergebnisse.isEmpty()) {
         std::printf("WRONG RESULTS: %s\n", qPrintable(ergebnisse));
+        return 2;
+    }
+    if (!fehler.isEmpty()) {
+        std::printf("START FAILED: %s\n", qPrintable(fehler));
         return 2;
     }
     return alle ? 0 : 1;

@@ -113,6 +113,7 @@ frmMain::frmMain(QWidget *parent)
       berechnung(*this)
 {
     setObjectName(QStringLiteral("frmMain"));
+    schrift::waehlen(this);
     setWindowTitle(QStringLiteral("Häufigkeit von Ziffern berechen"));
     setWindowIcon(anwendung::symbol());
     setFixedSize(twips(5055), twips(4830));
