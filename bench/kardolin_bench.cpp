@@ -35,6 +35,9 @@ namespace
 constexpr int bis = 99999;
 // Odd, so that the median is one pair's figure.
 constexpr int paare = 9;
+// A start is short and its time depends on what the machine does in those few milliseconds; more
+// pairs cost little and steady the median.
+constexpr int startPaare = 21;
 
 struct Messung {
     double median, min, max;
@@ -153,7 +156,7 @@ StartPaarung startsPaarweise(const std::vector<std::string> &basis,
     starten(lauf, fehler);
     std::vector<double> basisMs, laufMs, zeitVerhaeltnisse, basisMib, laufMib,
         speicherVerhaeltnisse;
-    for (int k = 0; k < paare; ++k) {
+    for (int k = 0; k < startPaare; ++k) {
         const Start b = starten(basis, fehler);
         const Start l = starten(lauf, fehler);
         basisMs.push_back(b.ms);
@@ -235,12 +238,19 @@ int main(int argc, char *argv[])
     auto *label5 = fenster.findChild<QLabel *>(QStringLiteral("Label5"));
     auto *label6 = fenster.findChild<ListenAnzeige *>(QStringLiteral("Label6"));
     const auto eintippen = [](QLineEdit *feld, const QString &text) {
+        // On a display without a window manager the window may never become active, so the
+        // field's own select-on-focus cannot be relied on.
         feld->setFocus(Qt::TabFocusReason);
+        feld->selectAll();
         QTest::keyClicks(feld, text);
+        // With a screen reader listening, keys make a round trip through it before they arrive.
+        return QTest::qWaitFor([&] { return feld->text() == text; });
     };
-    eintippen(text1, QStringLiteral("0"));
-    eintippen(text2, QStringLiteral("99999"));
-    eintippen(text3, QStringLiteral("1"));
+    if (!eintippen(text1, QStringLiteral("0")) || !eintippen(text2, QStringLiteral("99999")) ||
+        !eintippen(text3, QStringLiteral("1"))) {
+        std::fprintf(stderr, "bench: the fields did not take the typed numbers\n");
+        return 1;
+    }
 
     QString ergebnisse;
     const auto lauf = [&](const char *option) {
@@ -281,9 +291,9 @@ int main(int argc, char *argv[])
         }));
     const Messung ganzeListe = auswerten(listeMs);
 
-    std::printf("Kardolin benchmark: 0 to %d, digit 1; platform %s; %d pairs each, taken by turns; "
-                "times in ms\n\n",
-                bis, qPrintable(QGuiApplication::platformName()), paare);
+    std::printf("Kardolin benchmark: 0 to %d, digit 1; platform %s; %d pairs each (starts: %d), "
+                "taken by turns; times in ms\n\n",
+                bis, qPrintable(QGuiApplication::platformName()), paare, startPaare);
     std::printf("| %-52s | %9s | %9s | %9s |\n", "figure", "median", "min", "max");
     std::printf("|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(11, '-').c_str(),
                 std::string(11, '-').c_str(), std::string(11, '-').c_str());
