@@ -1,13 +1,13 @@
 #include "verweislabel.h"
 
 #include "verweiszugang.h"
+#include "zugangsfabrik.h"
 
 #include <QMouseEvent>
 
 VerweisLabel::VerweisLabel(QWidget *parent) : QLabel(parent)
 {
-    static const bool zugang = (QAccessible::installFactory(VerweisZugang::fabrik), true);
-    Q_UNUSED(zugang);
+    zugangEinrichten<VerweisLabel, VerweisZugang>();
 }
 
 void VerweisLabel::mouseReleaseEvent(QMouseEvent *event)

@@ -2,23 +2,11 @@
 
 #include "verweislabel.h"
 
-VerweisZugang::VerweisZugang(VerweisLabel *verweis) : QAccessibleWidget(verweis, QAccessible::Link)
-{
-}
+VerweisZugang::VerweisZugang(VerweisLabel *verweis) : TextZugang(verweis, QAccessible::Link) {}
 
-QAccessibleInterface *VerweisZugang::fabrik(const QString &klasse, QObject *objekt)
+QString VerweisZugang::gezeigterText() const
 {
-    if (klasse == QLatin1String("VerweisLabel"))
-        if (auto *verweis = qobject_cast<VerweisLabel *>(objekt))
-            return new VerweisZugang(verweis);
-    return nullptr;
-}
-
-QString VerweisZugang::text(QAccessible::Text art) const
-{
-    if (art == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return static_cast<const VerweisLabel *>(object())->text();
-    return QAccessibleWidget::text(art);
+    return static_cast<const VerweisLabel *>(object())->text();
 }
 
 QStringList VerweisZugang::actionNames() const

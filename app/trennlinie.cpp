@@ -1,21 +1,23 @@
 #include "trennlinie.h"
 
+#include "zugangsfabrik.h"
+
 #include <QAccessibleWidget>
 
 namespace
 {
 
-QAccessibleInterface *zugang(const QString &klasse, QObject *objekt)
+class TrennlinienZugang : public QAccessibleWidget
 {
-    if (klasse == QLatin1String("Trennlinie") && objekt && objekt->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(objekt), QAccessible::Separator);
-    return nullptr;
-}
+public:
+    explicit TrennlinienZugang(Trennlinie *linie) : QAccessibleWidget(linie, QAccessible::Separator)
+    {
+    }
+};
 
 } // namespace
 
 Trennlinie::Trennlinie(QWidget *parent) : QFrame(parent)
 {
-    static const bool eingerichtet = (QAccessible::installFactory(zugang), true);
-    Q_UNUSED(eingerichtet);
+    zugangEinrichten<Trennlinie, TrennlinienZugang>();
 }

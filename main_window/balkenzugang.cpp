@@ -7,14 +7,6 @@ BalkenZugang::BalkenZugang(FortschrittsBalken *balken)
 {
 }
 
-QAccessibleInterface *BalkenZugang::fabrik(const QString &klasse, QObject *objekt)
-{
-    if (klasse == QLatin1String("FortschrittsBalken"))
-        if (auto *balken = qobject_cast<FortschrittsBalken *>(objekt))
-            return new BalkenZugang(balken);
-    return nullptr;
-}
-
 void *BalkenZugang::interface_cast(QAccessible::InterfaceType typ)
 {
     if (typ == QAccessible::ValueInterface)

@@ -11,9 +11,6 @@ class BalkenZugang : public QAccessibleWidget, public QAccessibleValueInterface
 public:
     explicit BalkenZugang(FortschrittsBalken *balken);
 
-    // For QAccessible::installFactory.
-    static QAccessibleInterface *fabrik(const QString &klasse, QObject *objekt);
-
     void *interface_cast(QAccessible::InterfaceType typ) override;
 
     QVariant currentValue() const override;

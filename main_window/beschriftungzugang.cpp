@@ -34,16 +34,13 @@ QAccessibleInterface *BeschriftungZugang::fabrik(const QString &klasse, QObject 
     return nullptr;
 }
 
-BeschriftungZugang::BeschriftungZugang(QLabel *label)
-    : QAccessibleWidget(label, QAccessible::StaticText)
+BeschriftungZugang::BeschriftungZugang(QLabel *label) : TextZugang(label, QAccessible::StaticText)
 {
 }
 
-QString BeschriftungZugang::text(QAccessible::Text art) const
+QString BeschriftungZugang::gezeigterText() const
 {
-    if (art == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return static_cast<const QLabel *>(object())->text();
-    return QAccessibleWidget::text(art);
+    return static_cast<const QLabel *>(object())->text();
 }
 
 QList<QPair<QAccessibleInterface *, QAccessible::Relation>>

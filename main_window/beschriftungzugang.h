@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "textzugang.h"
+
 #include <QList>
 
 class QLabel;
 
 // A label that names several controls for assistive technology, as "Berechnung:" names the three
 // speed options. QLabel's buddy can name only one.
-class BeschriftungZugang : public QAccessibleWidget
+class BeschriftungZugang : public TextZugang
 {
 public:
     // Makes label the label of each of controls.
@@ -15,9 +16,11 @@ public:
 
     explicit BeschriftungZugang(QLabel *label);
 
-    QString text(QAccessible::Text art) const override;
     QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
     relations(QAccessible::Relation welche) const override;
+
+protected:
+    QString gezeigterText() const override;
 
 private:
     static QAccessibleInterface *fabrik(const QString &klasse, QObject *objekt);

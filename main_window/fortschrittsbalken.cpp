@@ -1,6 +1,7 @@
 #include "fortschrittsbalken.h"
 
 #include "balkenzugang.h"
+#include "zugangsfabrik.h"
 
 #include <QAccessible>
 #include <QStyleOptionProgressBar>
@@ -12,8 +13,7 @@ FortschrittsBalken::FortschrittsBalken(QWidget *parent)
           QAccessible::updateAccessibility(&event);
       })
 {
-    static const bool zugang = (QAccessible::installFactory(BalkenZugang::fabrik), true);
-    Q_UNUSED(zugang);
+    zugangEinrichten<FortschrittsBalken, BalkenZugang>();
     setTextVisible(false);
 }
 

@@ -1,6 +1,7 @@
 #include "listenanzeige.h"
 
 #include "listenzugang.h"
+#include "zugangsfabrik.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -12,8 +13,7 @@ ListenAnzeige::ListenAnzeige(QWidget *parent)
           QAccessible::updateAccessibility(&event);
       })
 {
-    static const bool zugang = (QAccessible::installFactory(ListenZugang::fabrik), true);
-    Q_UNUSED(zugang);
+    zugangEinrichten<ListenAnzeige, ListenZugang>();
 }
 
 void ListenAnzeige::setText(const QString &text)
