@@ -71,10 +71,6 @@ Paarung paarweise(const std::function<void()> &basis, const std::function<void()
     lauf();
     std::vector<double> basisMs, laufMs, verhaeltnisse;
     for (int k = 0; k < paare; ++k) {
-        // The program idles between two pairs as it does between two clicks, so that a run is
-        // not charged with what the one before left to do: a screen reader's questions about
-        // its announcements, above all.
-        QTest::qWait(20);
         basisMs.push_back(dauerMs(basis));
         laufMs.push_back(dauerMs(lauf));
         verhaeltnisse.push_back(laufMs.back() / basisMs.back());
