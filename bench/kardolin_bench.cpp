@@ -330,7 +330,7 @@ int main(int argc, char *argv[])
         {"start: Kardolin / bare window", start.zeit.verhaeltnis, 1.15, "x"},
         {"start: Kardolin / window with one label", startMitText.zeit.verhaeltnis, 1.15, "x"},
     };
-    std::printf("\n| %-38s | %10s | %10s | %10s | %10s | %-4s |\n", "target (judged by the median)",
+    std::printf("\n| %-40s | %10s | %10s | %10s | %10s | %-4s |\n", "target (judged by the median)",
                 "median", "min", "max", "limit", "met");
     std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(42, '-').c_str(), std::string(12, '-').c_str(),
                 std::string(12, '-').c_str(), std::string(12, '-').c_str(),
