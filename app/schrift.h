@@ -9,8 +9,8 @@ namespace schrift
 {
 
 // Gives the window the program's face (see programmschrift). Called before the window's controls
-// are made, they are measured and laid out in that face only: loading the system's face first as
-// well would cost about a tenth of the program's start.
+// are made, so that they are measured and laid out in that face only, not first in the system's
+// face as well, which would be loaded for nothing.
 void waehlen(QWidget *fenster);
 
 // Reduces the window's font size in half points, but never below 6 points, until every text fits.

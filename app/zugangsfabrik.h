@@ -15,10 +15,9 @@ QAccessibleInterface *zugangFuer(const QString &klasse, QObject *objekt)
 }
 
 // Gives every widget of class Steuerelement the accessible interface Zugang. Called from
-// Steuerelement's constructor; the factory is installed the first time only.
+// Steuerelement's constructor, every time: Qt keeps a factory only once, and forgets them all with
+// the application, so a later QApplication needs them installed anew.
 template <typename Steuerelement, typename Zugang> void zugangEinrichten()
 {
-    static const bool eingerichtet =
-        (QAccessible::installFactory(zugangFuer<Steuerelement, Zugang>), true);
-    Q_UNUSED(eingerichtet);
+    QAccessible::installFactory(zugangFuer<Steuerelement, Zugang>);
 }

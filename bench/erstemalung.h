@@ -9,6 +9,16 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
+// Called first in main(): a start that never gets as far as painting, in the event loop or before
+// it, must not hang the benchmark. The alarm's default action ends the process, which the
+// benchmark reports.
+inline void wachhundStellen()
+{
+    alarm(15);
+}
+
 // Ends the process as soon as the window it watches has been painted for the first time, so that
 // a process's whole life is its start-up. The exit is queued behind the paint: Qt paints the whole
 // window, children included, before it takes the next event. On its way out the process prints its
@@ -17,12 +27,7 @@
 class ErsteMalung : public QObject
 {
 public:
-    explicit ErsteMalung(QObject *fenster)
-    {
-        fenster->installEventFilter(this);
-        // A window that never paints must not hang the benchmark.
-        QTimer::singleShot(10000, [] { std::_Exit(3); });
-    }
+    explicit ErsteMalung(QObject *fenster) { fenster->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *, QEvent *ereignis) override

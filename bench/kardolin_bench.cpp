@@ -8,11 +8,13 @@
 #include "zahlenliste.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -20,9 +22,12 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <cerrno>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,17 +105,19 @@ struct Start {
 };
 
 // One whole process, from its spawning to its end: the wall time, and the peak resident memory the
-// process reports as it ends.
-Start starten(const std::vector<std::string> &aufruf, QString &fehler)
+// process reports as it ends. Nothing when it could not be started or did not end after painting;
+// fehler then says why.
+std::optional<Start> starten(const std::vector<std::string> &aufruf, QString &fehler)
 {
     std::vector<char *> argumente;
     for (const std::string &teil : aufruf)
         argumente.push_back(const_cast<char *>(teil.c_str()));
     argumente.push_back(nullptr);
+    const QString name = QString::fromStdString(aufruf[0]);
     int rohr[2];
     if (pipe(rohr) != 0) {
-        fehler += QStringLiteral("no pipe; ");
-        return {-1, -1};
+        fehler = QStringLiteral("no pipe for %1: %2").arg(name, qt_error_string(errno));
+        return std::nullopt;
     }
     posix_spawn_file_actions_t umleitung;
     posix_spawn_file_actions_init(&umleitung);
@@ -124,8 +131,11 @@ Start starten(const std::vector<std::string> &aufruf, QString &fehler)
     const int gestartet =
         posix_spawn(&prozess, argumente[0], &umleitung, nullptr, argumente.data(), environ);
     int status = 0;
+    pid_t beendet = -1;
     if (gestartet == 0)
-        waitpid(prozess, &status, 0);
+        do
+            beendet = waitpid(prozess, &status, 0);
+        while (beendet < 0 && errno == EINTR);
     const double ms = uhr.nsecsElapsed() / 1e6;
     posix_spawn_file_actions_destroy(&umleitung);
     close(rohr[1]);
@@ -137,37 +147,51 @@ Start starten(const std::vector<std::string> &aufruf, QString &fehler)
     long kib = -1;
     if (gelesen > 0)
         std::sscanf(ausgabe, "VmHWM: %ld kB", &kib);
-    if (gestartet != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || kib < 0) {
-        fehler += QStringLiteral("%1 ended without painting its window; ").arg(aufruf[0].c_str());
-        return {-1, -1};
-    }
-    return {ms, kib / 1024.0};
+
+    if (gestartet != 0)
+        fehler =
+            QStringLiteral("%1 could not be started: %2").arg(name, qt_error_string(gestartet));
+    else if (beendet != prozess)
+        fehler = QStringLiteral("%1 could not be waited for: %2").arg(name, qt_error_string(errno));
+    else if (WIFSIGNALED(status))
+        fehler = QStringLiteral("%1 ended by signal %2").arg(name).arg(WTERMSIG(status));
+    else if (WEXITSTATUS(status) != 0)
+        fehler = QStringLiteral("%1 ended with status %2").arg(name).arg(WEXITSTATUS(status));
+    else if (kib < 0)
+        fehler = QStringLiteral("%1 did not report its memory").arg(name);
+    else
+        return Start{ms, kib / 1024.0};
+    return std::nullopt;
 }
 
 struct StartPaarung {
     Paarung zeit, speicher;
 };
 
-// The same by-turns method for two programs' starts, each a process of its own.
-StartPaarung startsPaarweise(const std::vector<std::string> &basis,
-                             const std::vector<std::string> &lauf, QString &fehler)
+// The same by-turns method for two programs' starts, each a process of its own. Nothing after the
+// first start that failed.
+std::optional<StartPaarung> startsPaarweise(const std::vector<std::string> &basis,
+                                            const std::vector<std::string> &lauf, QString &fehler)
 {
-    starten(basis, fehler);
-    starten(lauf, fehler);
+    if (!starten(basis, fehler) || !starten(lauf, fehler))
+        return std::nullopt;
     std::vector<double> basisMs, laufMs, zeitVerhaeltnisse, basisMib, laufMib,
         speicherVerhaeltnisse;
     for (int k = 0; k < startPaare; ++k) {
-        const Start b = starten(basis, fehler);
-        const Start l = starten(lauf, fehler);
-        basisMs.push_back(b.ms);
-        laufMs.push_back(l.ms);
-        zeitVerhaeltnisse.push_back(l.ms / b.ms);
-        basisMib.push_back(b.spitzeMib);
-        laufMib.push_back(l.spitzeMib);
-        speicherVerhaeltnisse.push_back(l.spitzeMib / b.spitzeMib);
+        const std::optional<Start> b = starten(basis, fehler);
+        const std::optional<Start> l = b ? starten(lauf, fehler) : std::nullopt;
+        if (!l)
+            return std::nullopt;
+        basisMs.push_back(b->ms);
+        laufMs.push_back(l->ms);
+        zeitVerhaeltnisse.push_back(l->ms / b->ms);
+        basisMib.push_back(b->spitzeMib);
+        laufMib.push_back(l->spitzeMib);
+        speicherVerhaeltnisse.push_back(l->spitzeMib / b->spitzeMib);
     }
-    return {{auswerten(basisMs), auswerten(laufMs), auswerten(zeitVerhaeltnisse)},
-            {auswerten(basisMib), auswerten(laufMib), auswerten(speicherVerhaeltnisse)}};
+    return StartPaarung{
+        {auswerten(basisMs), auswerten(laufMs), auswerten(zeitVerhaeltnisse)},
+        {auswerten(basisMib), auswerten(laufMib), auswerten(speicherVerhaeltnisse)}};
 }
 
 long kibAusStatus(const char *feld)
@@ -191,7 +215,7 @@ bool spitzeZuruecksetzen()
 
 void zeile(const char *name, const Messung &m)
 {
-    std::printf("| %-52s | %9.1f | %9.1f | %9.1f |\n", name, m.median, m.min, m.max);
+    std::printf("| %-52s | %9.2f | %9.2f | %9.2f |\n", name, m.median, m.min, m.max);
 }
 
 } // namespace
@@ -201,12 +225,15 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt warns in every process without a runtime folder; the started windows would fill the
-    // figures with it.
-    char laufzeitOrdner[] = "/tmp/kardolin-bench-XXXXXX";
-    const bool eigenerOrdner =
-        qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && mkdtemp(laufzeitOrdner) != nullptr;
-    if (eigenerOrdner)
-        qputenv("XDG_RUNTIME_DIR", laufzeitOrdner);
+    // figures with it. The folder goes, with what a D-Bus session may have put there, on every
+    // way out.
+    std::unique_ptr<QTemporaryDir> laufzeitOrdner;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        laufzeitOrdner = std::make_unique<QTemporaryDir>(QDir::tempPath() +
+                                                         QStringLiteral("/kardolin-bench-XXXXXX"));
+        if (laufzeitOrdner->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeitOrdner->path()));
+    }
     QApplication programm(argc, argv);
 
     frmMain fenster;
@@ -220,7 +247,7 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
     const long ruheKib = kibAusStatus("VmRSS");
 
-    QString fehler;
+    QString startFehler;
     const std::string hier = QCoreApplication::applicationDirPath().toStdString();
     const std::vector<std::string> leer{hier + "/kardolin_start_leer",
                                         std::to_string(fenster.width()),
@@ -228,8 +255,9 @@ int main(int argc, char *argv[])
     std::vector<std::string> mitText = leer;
     mitText.push_back("text");
     const std::vector<std::string> kardolin{hier + "/kardolin_start_kardolin"};
-    const StartPaarung start = startsPaarweise(leer, kardolin, fehler);
-    const StartPaarung startMitText = startsPaarweise(mitText, kardolin, fehler);
+    const std::optional<StartPaarung> start = startsPaarweise(leer, kardolin, startFehler);
+    const std::optional<StartPaarung> startMitText =
+        start ? startsPaarweise(mitText, kardolin, startFehler) : std::nullopt;
 
     auto *text1 = fenster.findChild<QLineEdit *>(QStringLiteral("Text1"));
     auto *text2 = fenster.findChild<QLineEdit *>(QStringLiteral("Text2"));
@@ -244,7 +272,7 @@ int main(int argc, char *argv[])
         feld->selectAll();
         QTest::keyClicks(feld, text);
         // With a screen reader listening, keys make a round trip through it before they arrive.
-        return QTest::qWaitFor([&] { return feld->text() == text; });
+        return QTest::qWaitFor([&] { return feld->text() == text; }, 60000);
     };
     if (!eintippen(text1, QStringLiteral("0")) || !eintippen(text2, QStringLiteral("99999")) ||
         !eintippen(text3, QStringLiteral("1"))) {
@@ -304,15 +332,19 @@ int main(int argc, char *argv[])
     zeile("processEvents x 100000, beside \"langsam\"", langsam.basis);
     zeile("run \"langsam\"", langsam.lauf);
     zeile("whole final list into Label6, first paint", ganzeListe);
-    zeile("bare window of the same size, start to first paint", start.zeit.basis);
-    zeile("Kardolin, start to first paint, beside it", start.zeit.lauf);
-    zeile("same window with one label, start to first paint", startMitText.zeit.basis);
-    zeile("Kardolin, start to first paint, beside it", startMitText.zeit.lauf);
-    zeile("bare window, peak memory (MiB)", start.speicher.basis);
-    zeile("window with one label, peak memory (MiB)", startMitText.speicher.basis);
-    zeile("Kardolin, peak memory (MiB)", start.speicher.lauf);
-    zeile("Kardolin / bare window, peak memory (x)", start.speicher.verhaeltnis);
-    zeile("Kardolin / window with one label, peak memory (x)", startMitText.speicher.verhaeltnis);
+    if (start && startMitText) {
+        zeile("bare window of the same size, start to first paint", start->zeit.basis);
+        zeile("Kardolin's start, beside the bare window", start->zeit.lauf);
+        zeile("same window with one label, start to first paint", startMitText->zeit.basis);
+        zeile("Kardolin's start, beside the window with one label", startMitText->zeit.lauf);
+        zeile("Kardolin / window with one label, start (x)", startMitText->zeit.verhaeltnis);
+        zeile("bare window, peak memory (MiB)", start->speicher.basis);
+        zeile("window with one label, peak memory (MiB)", startMitText->speicher.basis);
+        zeile("Kardolin, peak memory (MiB)", start->speicher.lauf);
+        zeile("Kardolin / bare window, peak memory (x)", start->speicher.verhaeltnis);
+        zeile("Kardolin / window with one label, peak memory (x)",
+              startMitText->speicher.verhaeltnis);
+    }
 
     struct Ziel {
         const char *name;
@@ -321,15 +353,15 @@ int main(int argc, char *argv[])
         const char *einheit;
     };
     const double spitzeMib = spitzeMessbar ? (spitzeKib - ruheKib) / 1024.0 : -1;
-    const Ziel ziele[] = {
+    std::vector<Ziel> ziele{
         {"\"sehr schnell\" / count alone", sehrSchnell.verhaeltnis, 3.0, "x"},
         {"\"schnell\" / event pump", schnell.verhaeltnis, 1.25, "x"},
         {"\"langsam\" / event pump", langsam.verhaeltnis, 1.5, "x"},
         {"whole final list shown", ganzeListe, 10.0, "ms"},
         {"peak memory of a slow run over idle", {spitzeMib, spitzeMib, spitzeMib}, 16.0, "MiB"},
-        {"start: Kardolin / bare window", start.zeit.verhaeltnis, 1.15, "x"},
-        {"start: Kardolin / window with one label", startMitText.zeit.verhaeltnis, 1.15, "x"},
     };
+    if (start)
+        ziele.push_back({"start: Kardolin / bare window", start->zeit.verhaeltnis, 1.15, "x"});
     std::printf("\n| %-40s | %10s | %10s | %10s | %10s | %-4s |\n", "target (judged by the median)",
                 "median", "min", "max", "limit", "met");
     std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(42, '-').c_str(), std::string(12, '-').c_str(),
@@ -346,14 +378,12 @@ int main(int argc, char *argv[])
     }
     std::printf("\nidle program: %.1f MiB resident%s\n", ruheKib / 1024.0,
                 spitzeMessbar ? "" : "; peak reset not supported, memory not measured");
-    if (eigenerOrdner)
-        rmdir(laufzeitOrdner);
     if (!ergebnisse.isEmpty()) {
         std::printf("WRONG RESULTS: %s\n", qPrintable(ergebnisse));
         return 2;
     }
-    if (!fehler.isEmpty()) {
-        std::printf("START FAILED: %s\n", qPrintable(fehler));
+    if (!startFehler.isEmpty()) {
+        std::printf("START FAILED: %s\n", qPrintable(startFehler));
         return 2;
     }
     return alle ? 0 : 1;

@@ -10,6 +10,7 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$anzeige" 2>/dev/null &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -f "$anzeige"' EXIT
 for _ in $(seq 100); do [ -s "$anzeige" ] && break; sleep 0.1; done
+[ -s "$anzeige" ] || { echo "$(basename "$0"): Xvfb reported no display"; exit 1; }
 export DISPLAY=:$(cat "$anzeige")
 unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 # The system Python, which has Debian's pyatspi.

@@ -9,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    wachhundStellen();
     QApplication programm(argc, argv);
     anwendung::einrichten();
     frmMain fenster;

@@ -13,6 +13,7 @@
 
 int main(int argc, char *argv[])
 {
+    wachhundStellen();
     QApplication programm(argc, argv);
     if (argc < 3)
         return 2;

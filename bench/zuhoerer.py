@@ -9,6 +9,7 @@ import collections
 import os
 import subprocess
 import sys
+import time
 
 import pyatspi
 from gi.repository import GLib
@@ -37,8 +38,12 @@ bench = subprocess.Popen(sys.argv[1:], env=umgebung)
 schleife = GLib.MainLoop()
 
 
+# Far longer than a run of the benchmark takes, so that only a hang reaches it.
+frist = time.monotonic() + 900
+
+
 def nachsehen():
-    if bench.poll() is None:
+    if bench.poll() is None and time.monotonic() < frist:
         return True
     schleife.quit()
     return False
@@ -50,6 +55,11 @@ schleife.run()
 kontext = GLib.MainContext.default()
 while kontext.pending():
     kontext.iteration(False)
+
+if bench.poll() is None:
+    bench.kill()
+    print("THE BENCHMARK HUNG: ended after 900 s")
+    sys.exit(4)
 
 summe = sum(gehoert.values())
 arten = ", ".join(f"{art} {anzahl}" for art, anzahl in sorted(gehoert.items()))

@@ -14,8 +14,10 @@ using Benannte = QList<QPointer<QWidget>>;
 
 void BeschriftungZugang::benennen(QLabel *label, const QList<QWidget *> &controls)
 {
-    static const bool zugang = (QAccessible::installFactory(fabrik), true);
-    Q_UNUSED(zugang);
+    // Not zugangEinrichten: this interface is for the QLabels that name several controls, told
+    // apart by a property, not by their class. Installed every time, as Qt forgets its factories
+    // with the application.
+    QAccessible::installFactory(fabrik);
     Benannte benannte;
     for (QWidget *control : controls)
         benannte << control;

@@ -1,0 +1,8 @@
+#include "trennlinienzugang.h"
+
+#include "trennlinie.h"
+
+TrennlinienZugang::TrennlinienZugang(Trennlinie *linie)
+    : QAccessibleWidget(linie, QAccessible::Separator)
+{
+}
