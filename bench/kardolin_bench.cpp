@@ -40,8 +40,10 @@ namespace
 constexpr int bis = 99999;
 // Odd, so that the median is one pair's figure.
 constexpr int paare = 9;
-// A start is short and its time depends on what the machine does in those few milliseconds; more
-// pairs cost little and steady the median.
+// A very fast run and a start each last a few milliseconds, about a time slice of a busy machine's
+// scheduler, so that many pairs have one half spoilt by a wait; more pairs cost little and steady
+// the median.
+constexpr int kurzePaare = 41;
 constexpr int startPaare = 21;
 
 struct Messung {
@@ -70,12 +72,13 @@ struct Paarung {
 // pair. A busy spell of the machine then slows both halves of a pair instead of one figure, and
 // one bad pair moves the median ratio not at all. One pair first, not counted, takes the costs of
 // a first run (allocation, caches) out of the figures.
-Paarung paarweise(const std::function<void()> &basis, const std::function<void()> &lauf)
+Paarung paarweise(const std::function<void()> &basis, const std::function<void()> &lauf,
+                  int anzahl = paare)
 {
     basis();
     lauf();
     std::vector<double> basisMs, laufMs, verhaeltnisse;
-    for (int k = 0; k < paare; ++k) {
+    for (int k = 0; k < anzahl; ++k) {
         basisMs.push_back(dauerMs(basis));
         laufMs.push_back(dauerMs(lauf));
         verhaeltnisse.push_back(laufMs.back() / basisMs.back());
@@ -299,7 +302,7 @@ int main(int argc, char *argv[])
         for (int i = 0; i <= bis; ++i)
             QCoreApplication::processEvents();
     };
-    const Paarung sehrSchnell = paarweise(reinesZaehlen, lauf("Option3"));
+    const Paarung sehrSchnell = paarweise(reinesZaehlen, lauf("Option3"), kurzePaare);
     const Paarung schnell = paarweise(pumpe, lauf("Option2"));
     const Paarung langsam = paarweise(pumpe, lauf("Option1"));
 
@@ -319,9 +322,10 @@ int main(int argc, char *argv[])
         }));
     const Messung ganzeListe = auswerten(listeMs);
 
-    std::printf("Kardolin benchmark: 0 to %d, digit 1; platform %s; %d pairs each (starts: %d), "
-                "taken by turns; times in ms\n\n",
-                bis, qPrintable(QGuiApplication::platformName()), paare, startPaare);
+    std::printf(
+        "Kardolin benchmark: 0 to %d, digit 1; platform %s; %d pairs each (\"sehr schnell\": "
+        "%d, starts: %d), taken by turns; times in ms\n\n",
+        bis, qPrintable(QGuiApplication::platformName()), paare, kurzePaare, startPaare);
     std::printf("| %-52s | %9s | %9s | %9s |\n", "figure", "median", "min", "max");
     std::printf("|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(11, '-').c_str(),
                 std::string(11, '-').c_str(), std::string(11, '-').c_str());
