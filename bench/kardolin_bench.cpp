@@ -40,9 +40,9 @@ namespace
 constexpr int bis = 99999;
 // Odd, so that the median is one pair's figure.
 constexpr int paare = 9;
-// A very fast run and a start each last a few milliseconds, about a time slice of a busy machine's
-// scheduler, so that many pairs have one half spoilt by a wait; more pairs cost little and steady
-// the median.
+// A very fast run, the list and a start each last a few milliseconds, about a time slice of a busy
+// machine's scheduler, so that many pairs have one half spoilt by a wait; more pairs cost little
+// and steady the median.
 constexpr int kurzePaare = 41;
 constexpr int startPaare = 21;
 
@@ -314,7 +314,7 @@ int main(int argc, char *argv[])
             liste.voranstellen(i, anzahl);
     }
     std::vector<double> listeMs;
-    for (int k = 0; k < paare; ++k)
+    for (int k = 0; k < kurzePaare; ++k)
         listeMs.push_back(dauerMs([&] {
             label6->setText(QString());
             label6->setText(liste.text());
@@ -323,8 +323,8 @@ int main(int argc, char *argv[])
     const Messung ganzeListe = auswerten(listeMs);
 
     std::printf(
-        "Kardolin benchmark: 0 to %d, digit 1; platform %s; %d pairs each (\"sehr schnell\": "
-        "%d, starts: %d), taken by turns; times in ms\n\n",
+        "Kardolin benchmark: 0 to %d, digit 1; platform %s; %d pairs each (\"sehr schnell\" and "
+        "the list: %d, starts: %d), taken by turns; times in ms\n\n",
         bis, qPrintable(QGuiApplication::platformName()), paare, kurzePaare, startPaare);
     std::printf("| %-52s | %9s | %9s | %9s |\n", "figure", "median", "min", "max");
     std::printf("|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(11, '-').c_str(),
