@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -27,7 +28,6 @@
 #include <string>
 #include <vector>
 
-#include <cerrno>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
