@@ -25,13 +25,11 @@ for tool in Xvfb xwininfo xdotool import; do
   command -v "$tool" >/dev/null || { echo "screenshot: $tool missing (apt-get install xvfb x11-utils xdotool imagemagick)" >&2; exit 1; }
 done
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/virtuelle-anzeige.sh"
+anzeige_pid=
 app=
-trap 'kill $app $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+trap 'kill $app $anzeige_pid 2>/dev/null || true' EXIT
+virtuelle_anzeige_starten 1600x1200x24
 
 window_id() {
   local id=

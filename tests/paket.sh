@@ -9,6 +9,7 @@ build=$1
 symbole=$(cd "$(dirname "$0")/../app/symbole" && pwd)
 id=$2
 fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../scripts/virtuelle-anzeige.sh"
 
 cd "$build"
 cpack -G DEB >/dev/null
@@ -39,14 +40,12 @@ done
 desktop-file-validate "$root/usr/share/applications/$id.desktop" | grep -v "hint:" && fail "desktop file" || true
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null || fail "metainfo"
 
-display=:$((200 + RANDOM % 100))
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do DISPLAY=$display xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$root/usr/bin/Kardolin" 2>/dev/null &
+virtuelle_anzeige_starten 800x600x24
+xvfb=$anzeige_pid
+QT_QPA_PLATFORM=xcb "$root/usr/bin/Kardolin" 2>/dev/null &
 app=$!
 for _ in $(seq 100); do
-  if DISPLAY=$display xwininfo -root -tree | grep -qF '"Häufigkeit von Ziffern berechen"'; then
+  if xwininfo -root -tree | grep -qF '"Häufigkeit von Ziffern berechen"'; then
     kill -0 $app 2>/dev/null || fail "the program ended"
     echo "1 passed, 0 failed"
     exit 0

@@ -7,6 +7,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 import pyatspi
@@ -76,7 +77,23 @@ os.chmod(os.path.join(stellvertreter, "xdg-open"), 0o755)
 umgebung = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                 PATH=stellvertreter + os.pathsep + os.environ["PATH"])
 umgebung.pop("QT_STYLE_OVERRIDE", None)
-prozess = subprocess.Popen([programm], env=umgebung)
+prozess = subprocess.Popen([programm], env=umgebung, stderr=subprocess.PIPE)
+
+# The program's messages pass through; one of them tells a display that took no connection
+# apart from a fault of the program.
+ohne_anzeige = threading.Event()
+
+
+def meldungen_weitergeben():
+    for zeile in prozess.stderr:
+        sys.stderr.buffer.write(zeile)
+        sys.stderr.flush()
+        if b"could not connect to display" in zeile:
+            ohne_anzeige.set()
+
+
+weitergabe = threading.Thread(target=meldungen_weitergeben, daemon=True)
+weitergabe.start()
 
 
 def anwendung_suchen():
@@ -87,7 +104,14 @@ def anwendung_suchen():
 
 
 try:
-    anwendung = warte(anwendung_suchen)
+    warte(lambda: anwendung_suchen() or prozess.poll() is not None)
+    anwendung = anwendung_suchen()
+    if anwendung is None and prozess.poll() is not None:
+        weitergabe.join(5)
+        if ohne_anzeige.is_set():
+            print(f"the program could not connect to display {os.environ.get('DISPLAY')}")
+            sys.exit(75)
+        print(f"the program ended with status {prozess.returncode} before it appeared")
     pruefe("the program is on the AT-SPI bus as \"Kardolin\"", anwendung)
     if not anwendung:
         raise SystemExit(1)

@@ -5,6 +5,7 @@
 # the registry names and the message without one; a silent uninstall that leaves nothing behind.
 # Usage: installer-test.sh <Kardolin-…-win64.exe> <marker.exe> [screenshot folder]
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/virtuelle-anzeige.sh"
 installer=$(realpath "$1")
 marker=$(realpath "$2")
 bilder=${3:-}
@@ -34,11 +35,8 @@ reg() { "$wine" reg "$@" 2>/dev/null | tr -d '\r'; }
 warte() { for _ in $(seq 300); do "$@" && return 0; sleep 0.1; done; return 1; }
 
 # A display of its own, with a window manager so that windows get the focus as on a desktop.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WINEPREFIX.display" 2>/dev/null &
-xvfb=$!
-warte test -s "$WINEPREFIX.display"
-export DISPLAY=:$(cat "$WINEPREFIX.display")
-rm -f "$WINEPREFIX.display"
+virtuelle_anzeige_starten 1024x768x24
+xvfb=$anzeige_pid
 openbox >/dev/null 2>&1 &
 wm=$!
 "$wine" wineboot --init >/dev/null 2>&1
