@@ -331,7 +331,14 @@ QString frmMain::text(Feld feld) const
 
 void frmMain::setzeText(Feld feld, const QString &text)
 {
-    std::visit([&text](auto *halter) { halter->setText(text); }, texte[platz(feld)]);
+    // A field given the text it already holds would tell a screen reader that its text was
+    // deleted and typed anew, at every start of a run. Labels ignore an unchanged text themselves.
+    std::visit(
+        [&text](auto *halter) {
+            if (halter->text() != text)
+                halter->setText(text);
+        },
+        texte[platz(feld)]);
 }
 
 void frmMain::setzeAktiv(Element element, bool aktiv)

@@ -79,6 +79,8 @@ private slots:
     void beschriftungen_data();
     void beschriftungen();
     void laufWirdAngesagt();
+    void felderNurGeaendertAngesagt_data();
+    void felderNurGeaendertAngesagt();
     void ansagenImBildtakt();
     void infoDialog();
 
@@ -204,6 +206,36 @@ void tst_Zugang::laufWirdAngesagt()
     QTRY_VERIFY(std::any_of(ereignisse.cbegin(), ereignisse.cend(), [](const Ereignis &e) {
         return e.name == QLatin1String("ProgressBar1") && e.wert.toDouble() == 101.0;
     }));
+}
+
+void tst_Zugang::felderNurGeaendertAngesagt_data()
+{
+    QTest::addColumn<QString>("von");
+    QTest::addColumn<QString>("gezeigt");
+    QTest::newRow("as typed") << "0"
+                              << "0";
+    QTest::newRow("cleaned at the start") << "007"
+                                          << "7";
+}
+
+void tst_Zugang::felderNurGeaendertAngesagt()
+{
+    // The start cleans the fields in place; a reader hears of a field only if that changed it.
+    QFETCH(QString, von);
+    QFETCH(QString, gezeigt);
+    control<QLineEdit>("Text1")->setText(von);
+    control<QLineEdit>("Text2")->setText(QStringLiteral("100"));
+    ereignisse.clear();
+    QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>("Text1")->text(), gezeigt);
+
+    const auto textEreignisse = [](const QString &name) {
+        return anzahl(name, QAccessible::TextUpdated) + anzahl(name, QAccessible::TextInserted) +
+               anzahl(name, QAccessible::TextRemoved);
+    };
+    QCOMPARE(textEreignisse(QStringLiteral("Text1")), von == gezeigt ? 0 : 1);
+    QCOMPARE(textEreignisse(QStringLiteral("Text2")), 0);
+    QCOMPARE(textEreignisse(QStringLiteral("Text3")), 0);
 }
 
 void tst_Zugang::ansagenImBildtakt()
