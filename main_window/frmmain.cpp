@@ -344,13 +344,14 @@ void frmMain::setzeText(Feld feld, const QString &text)
 void frmMain::setzeAktiv(Element element, bool aktiv)
 {
     QWidget *bedienelement = elemente[platz(element)];
-    // A control that is disabled while it has the focus simply loses it. Qt would pass it on to
-    // the next control in the tab order, and as a run disables one after the other, the focus
-    // would hop along them and come to rest on "Abbrechen", where a second Enter or a Space
-    // cancels the run just started. With no control focused, keys go to the window, which
-    // ignores them until the run ends; Tab still reaches "Abbrechen".
+    // A control that is disabled while it has the focus hands it to the window. Qt would pass it
+    // on to the next control in the tab order, and as a run disables one after the other, the
+    // focus would hop along them and come to rest on "Abbrechen", where a second Enter or a Space
+    // cancels the run just started. The window ignores keys until the run ends; Tab still
+    // reaches "Abbrechen". Clearing the focus would do as much for the keys, but Qt then tells a
+    // screen reader that the control losing the focus has it.
     if (!aktiv && bedienelement->hasFocus())
-        bedienelement->clearFocus();
+        setFocus(Qt::OtherFocusReason);
     bedienelement->setEnabled(aktiv);
 }
 

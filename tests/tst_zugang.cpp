@@ -81,6 +81,8 @@ private slots:
     void laufWirdAngesagt();
     void felderNurGeaendertAngesagt_data();
     void felderNurGeaendertAngesagt();
+    void fokusBeimLauf_data();
+    void fokusBeimLauf();
     void ansagenImBildtakt();
     void infoDialog();
 
@@ -236,6 +238,35 @@ void tst_Zugang::felderNurGeaendertAngesagt()
     QCOMPARE(textEreignisse(QStringLiteral("Text1")), von == gezeigt ? 0 : 1);
     QCOMPARE(textEreignisse(QStringLiteral("Text2")), 0);
     QCOMPARE(textEreignisse(QStringLiteral("Text3")), 0);
+}
+
+void tst_Zugang::fokusBeimLauf_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("taste");
+    QTest::newRow("Return in a field") << "Text2" << int(Qt::Key_Return);
+    QTest::newRow("Return on an option") << "Option3" << int(Qt::Key_Return);
+    QTest::newRow("Space on Berechnen") << "cmdBerechnen" << int(Qt::Key_Space);
+}
+
+void tst_Zugang::fokusBeimLauf()
+{
+    // A reader follows the focus by these events: when the run disables the control that has the
+    // focus, it must hear the window take it, not that very control again, and at the end
+    // "Berechnen".
+    QFETCH(QString, start);
+    QFETCH(int, taste);
+    QWidget *starter = control(qPrintable(start));
+    starter->setFocus(Qt::TabFocusReason);
+    ereignisse.clear();
+    QTest::keyClick(starter, Qt::Key(taste));
+    QCOMPARE(control<QLabel>("Label5")->text(), QStringLiteral("21 Ziffern"));
+
+    QStringList fokus;
+    for (const Ereignis &e : std::as_const(ereignisse))
+        if (e.typ == QAccessible::Focus)
+            fokus << e.name;
+    QCOMPARE(fokus, (QStringList{QStringLiteral("frmMain"), QStringLiteral("cmdBerechnen")}));
 }
 
 void tst_Zugang::ansagenImBildtakt()
