@@ -79,8 +79,8 @@ umgebung = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFOR
 umgebung.pop("QT_STYLE_OVERRIDE", None)
 prozess = subprocess.Popen([programm], env=umgebung, stderr=subprocess.PIPE)
 
-# The program's messages pass through; one of them tells a display that took no connection
-# apart from a fault of the program.
+# The program's messages pass through. The one Qt prints when it cannot connect to the display
+# marks a fault of the surroundings, not of the program.
 ohne_anzeige = threading.Event()
 
 
