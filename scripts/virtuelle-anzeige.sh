@@ -4,7 +4,8 @@
 # The number is drawn well away from :0 and the first few, which a desktop, a CI runner or another
 # test is the most likely to hold. Xvfb refuses a number in use, and the display counts as ready
 # only once a client of our own gets an answer from it: a server that says it is ready is not
-# proof that ours is the one that answers.
+# proof that ours is the one that answers. Without -noreset the server resets each time its last
+# client leaves (that check, for one), and a client connecting at that moment can be dropped.
 virtuelle_anzeige_starten() {
   local groesse=$1 nummer bereit protokoll
   bereit=$(mktemp)
@@ -12,7 +13,8 @@ virtuelle_anzeige_starten() {
   for _ in $(seq 20); do
     nummer=$((100 + RANDOM % 900))
     : >"$bereit"
-    Xvfb ":$nummer" -displayfd 3 -screen 0 "$groesse" -nolisten tcp 3>"$bereit" 2>"$protokoll" &
+    Xvfb ":$nummer" -displayfd 3 -screen 0 "$groesse" -nolisten tcp -noreset \
+      3>"$bereit" 2>"$protokoll" &
     anzeige_pid=$!
     for _ in $(seq 100); do
       { [ -s "$bereit" ] || ! kill -0 "$anzeige_pid" 2>/dev/null; } && break

@@ -40,16 +40,27 @@ done
 desktop-file-validate "$root/usr/share/applications/$id.desktop" | grep -v "hint:" && fail "desktop file" || true
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null || fail "metainfo"
 
-virtuelle_anzeige_starten 800x600x24
-xvfb=$anzeige_pid
-QT_QPA_PLATFORM=xcb "$root/usr/bin/Kardolin" 2>/dev/null &
-app=$!
-for _ in $(seq 100); do
-  if xwininfo -root -tree | grep -qF '"Häufigkeit von Ziffern berechen"'; then
-    kill -0 $app 2>/dev/null || fail "the program ended"
-    echo "1 passed, 0 failed"
-    exit 0
-  fi
-  sleep 0.1
+# Qt's message that it could not connect to the display marks a fault of the surroundings, not
+# of the package; the program then starts again on a new display (three times at most).
+meldungen="$root/meldungen"
+for versuch in 1 2 3; do
+  virtuelle_anzeige_starten 800x600x24
+  xvfb=$anzeige_pid
+  QT_QPA_PLATFORM=xcb "$root/usr/bin/Kardolin" 2>"$meldungen" &
+  app=$!
+  for _ in $(seq 100); do
+    if xwininfo -root -tree | grep -qF '"Häufigkeit von Ziffern berechen"'; then
+      kill -0 $app 2>/dev/null || fail "the program ended"
+      echo "1 passed, 0 failed"
+      exit 0
+    fi
+    kill -0 $app 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -q "could not connect to display" "$meldungen" || break
+  echo "the program could not reach display $DISPLAY (attempt $versuch)"
+  kill $app $xvfb 2>/dev/null || true
+  wait $app $xvfb 2>/dev/null || true
 done
+cat "$meldungen"
 fail "the unpacked program showed no window"
