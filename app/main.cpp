@@ -1,7 +1,6 @@
 #include "anwendung.h"
 #include "anzeige.h"
 #include "frmmain.h"
-#include "zentrierer.h"
 
 #include <QApplication>
 
@@ -19,8 +18,6 @@ int main(int argc, char *argv[])
     anwendung::einrichten();
 
     frmMain fenster;
-    Zentrierer::zentrieren(&fenster, fenster.screen());
-    fenster.show();
-    fenster.activateWindow();
+    fenster.beimStartZeigen();
     return programm.exec();
 }

@@ -3,7 +3,6 @@
 #include "anwendung.h"
 #include "erstemalung.h"
 #include "frmmain.h"
-#include "zentrierer.h"
 
 #include <QApplication>
 
@@ -13,9 +12,7 @@ int main(int argc, char *argv[])
     QApplication programm(argc, argv);
     anwendung::einrichten();
     frmMain fenster;
-    Zentrierer::zentrieren(&fenster, fenster.screen());
     ErsteMalung ende(&fenster);
-    fenster.show();
-    fenster.activateWindow();
+    fenster.beimStartZeigen();
     return programm.exec();
 }

@@ -9,6 +9,7 @@
 #include "steuerelement.h"
 #include "trennlinie.h"
 #include "twips.h"
+#include "zentrierer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -237,6 +238,13 @@ frmMain::~frmMain()
     // QWidget's destructor hides the window, which moves the focus once more; by then this is no
     // longer a frmMain and its buttons are being destroyed.
     disconnect(fokusVerbindung);
+}
+
+void frmMain::beimStartZeigen()
+{
+    Zentrierer::zentrieren(this, screen());
+    show();
+    activateWindow();
 }
 
 void frmMain::cmdBerechnen_Click()

@@ -25,6 +25,10 @@ public:
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
 
+    // Centred on its screen, shown and made the active window: the program's start, shared with
+    // the benchmark that times it.
+    void beimStartZeigen();
+
     // Fenster
     QString text(Feld feld) const override;
     void setzeText(Feld feld, const QString &text) override;
