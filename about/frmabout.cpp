@@ -6,6 +6,7 @@
 #include "schrift.h"
 #include "shellexec.h"
 #include "steuerelement.h"
+#include "symbolfeld.h"
 #include "sysinfo.h"
 #include "trennlinie.h"
 #include "twips.h"
@@ -81,12 +82,11 @@ frmAbout::frmAbout(QWidget *parent, SysInfoPlatform *platform)
     setWindowIcon(anwendung::symbol());
     setFixedSize(twips(5730), twips(5355));
 
-    auto *picIcon = klartextLabel(this, "picIcon", twipsRechteck(240, 240, 540, 540));
+    auto *picIcon = klartextLabel<SymbolFeld>(this, "picIcon", twipsRechteck(240, 240, 540, 540));
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picIcon->setLineWidth(2);
     picIcon->setAlignment(Qt::AlignCenter);
     picIcon->setPixmap(anwendung::symbol().pixmap(32, 32));
-    picIcon->setFocusPolicy(Qt::TabFocus);
     picIcon->setAccessibleName(QStringLiteral("Programmsymbol"));
 
     lblTitle = klartextLabel(this, "lblTitle", twipsRechteck(1050, 240, 3885, 480));

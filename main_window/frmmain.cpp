@@ -2,6 +2,7 @@
 
 #include "anwendung.h"
 #include "beschriftungzugang.h"
+#include "fensterzugang.h"
 #include "fortschrittsbalken.h"
 #include "frmabout.h"
 #include "listenanzeige.h"
@@ -10,6 +11,7 @@
 #include "trennlinie.h"
 #include "twips.h"
 #include "zentrierer.h"
+#include "zugangsfabrik.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -113,6 +115,8 @@ frmMain::frmMain(QWidget *parent)
                           Qt::WindowCloseButtonHint),
       berechnung(*this)
 {
+    // Before the title is set: that announces the window, and Qt keeps the first interface made.
+    zugangEinrichten<frmMain, FensterZugang>();
     setObjectName(QStringLiteral("frmMain"));
     schrift::waehlen(this);
     setWindowTitle(QStringLiteral("Häufigkeit von Ziffern berechen"));

@@ -28,6 +28,7 @@ private slots:
     void controls();
     void textePassen();
     void fokusUndReihenfolge();
+    void symbolZeigtFokus();
     void schliessen_data();
     void schliessen();
     void enterAufSysteminfo();
@@ -307,6 +308,17 @@ void tst_frmAbout::fokusUndReihenfolge()
         reihe << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(reihe, (QStringList{"picIcon", "cmdSysInfo", "cmdOK", "picIcon"}));
+}
+
+void tst_frmAbout::symbolZeigtFokus()
+{
+    auto *symbol = control("picIcon");
+    const QImage ohneFokus = symbol->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), symbol);
+    QVERIFY2(symbol->grab().toImage() != ohneFokus, "the focused icon looks as it did without");
+    QTest::keyClick(symbol, Qt::Key_Tab);
+    QCOMPARE(symbol->grab().toImage(), ohneFokus);
 }
 
 void tst_frmAbout::schliessen_data()

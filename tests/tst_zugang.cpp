@@ -145,10 +145,13 @@ void tst_Zugang::rollenUndNamen_data()
     QTest::newRow("Label6") << "Label6" << QAccessible::StaticText
                             << orakel::liste(0, 100, 1).trimmed();
     QTest::newRow("ProgressBar1") << "ProgressBar1" << QAccessible::ProgressBar << "Verlauf";
-    // A separator is not read; its name (the group's) does not matter.
-    QTest::newRow("Line1") << "Line1" << QAccessible::Separator << QString();
-    QTest::newRow("Line2") << "Line2" << QAccessible::Separator << QString();
+    // A separator inside a group is a separator only, not a second mention of the group.
+    QTest::newRow("Line1") << "Line1" << QAccessible::Separator << "";
+    QTest::newRow("Line2") << "Line2" << QAccessible::Separator << "";
     QTest::newRow("cmdAbbrechen") << "cmdAbbrechen" << QAccessible::Button << "Abbrechen";
+    // A frame on AT-SPI, not a filler: readers treat windows apart.
+    QTest::newRow("frmMain") << "frmMain" << QAccessible::Window
+                             << "Häufigkeit von Ziffern berechen";
 }
 
 void tst_Zugang::rollenUndNamen()
@@ -157,11 +160,12 @@ void tst_Zugang::rollenUndNamen()
     QFETCH(QAccessible::Role, rolle);
     QFETCH(QString, gelesen);
     rechnen(QStringLiteral("0"), QStringLiteral("100"));
-    QAccessibleInterface *schnittstelle = zugang(control(qPrintable(name)));
+    QWidget *widget = name == fenster->objectName() ? fenster.get() : control(qPrintable(name));
+    QAccessibleInterface *schnittstelle = zugang(widget);
     QCOMPARE(schnittstelle->role(), rolle);
-    const QString text = schnittstelle->text(QAccessible::Name);
-    if (!gelesen.isNull())
-        QCOMPARE(text, gelesen);
+    QCOMPARE(schnittstelle->text(QAccessible::Name), gelesen);
+    if (rolle == QAccessible::Separator)
+        QCOMPARE(namenDerBeziehung(schnittstelle, QAccessible::Label), QStringList());
 }
 
 void tst_Zugang::beschriftungen_data()

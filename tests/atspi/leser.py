@@ -117,6 +117,10 @@ try:
         raise SystemExit(1)
     haupt = warte(lambda: fenster_von(anwendung, "Häufigkeit von Ziffern berechen"))
     pruefe("its window is read with its caption", haupt)
+    if not haupt:
+        raise SystemExit(1)
+    pruefe("its window is read as a window", haupt.getRole() == pyatspi.ROLE_FRAME,
+           haupt.getRole())
 
     # Every field, option and button by its name, each field and option with its label.
     for name, beschriftung in [("Niedrigste Zahl", "Niedrigste Zahl:"),
@@ -125,6 +129,11 @@ try:
         feld = finde(haupt, pyatspi.ROLE_TEXT, name)
         pruefe(f"field \"{name}\"", feld)
         if feld:
+            # Places relative to the window are what a reader's review of the window works with.
+            ort = feld.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+            fenster = haupt.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+            pruefe(f"field \"{name}\" is placed inside its window",
+                   0 <= ort.x < fenster.width and 0 <= ort.y < fenster.height, (ort.x, ort.y))
             gesehen = beziehung(feld, pyatspi.RELATION_LABELLED_BY)
             pruefe(f"field \"{name}\" labelled by \"{beschriftung}\"", beschriftung in gesehen,
                    gesehen)
@@ -141,6 +150,8 @@ try:
     ergebnis_label = finde(haupt, pyatspi.ROLE_LABEL, "Ergebnis:")
     trenner = [k for k in alle(haupt) if k.getRole() == pyatspi.ROLE_SEPARATOR]
     pruefe("the two lines are separators", len(trenner) == 2, len(trenner))
+    pruefe("the separators are not named after their group",
+           all(k.name == "" for k in trenner), [k.name for k in trenner])
 
     # A slow run over 0..100 through the button's action, listening for what is announced.
     ereignisse = []

@@ -1,0 +1,3 @@
+#include "fensterzugang.h"
+
+FensterZugang::FensterZugang(QWidget *fenster) : QAccessibleWidget(fenster, QAccessible::Window) {}
