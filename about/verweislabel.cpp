@@ -10,9 +10,30 @@ VerweisLabel::VerweisLabel(QWidget *parent) : QLabel(parent)
     zugangEinrichten<VerweisLabel, VerweisZugang>();
 }
 
+void VerweisLabel::mousePressEvent(QMouseEvent *event)
+{
+    QLabel::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        gedrueckt = true;
+}
+
+void VerweisLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double-click comes before this: the first click has opened the link
+    // already, and a second mail window or browser tab is not what anyone asked for.
+    event->accept();
+    gedrueckt = false;
+}
+
 void VerweisLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton)
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The label holds the mouse from the press on, so a release anywhere comes here: one away
+    // from the label takes the click back.
+    const bool klick = gedrueckt && rect().contains(event->position().toPoint());
+    gedrueckt = false;
+    if (klick)
         emit geklickt();
 }

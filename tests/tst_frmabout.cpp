@@ -34,6 +34,8 @@ private slots:
     void enterAufSysteminfo();
     void systeminfoMeldung();
     void links();
+    void linkKlicks_data();
+    void linkKlicks();
     void linkOhneProgramm();
     void hilfeZeigtModal();
 
@@ -401,6 +403,37 @@ void tst_frmAbout::links()
     QCOMPARE(web.scheme(), QStringLiteral("http"));
     QCOMPARE(web.host(), text("Label5").mid(10));
     QVERIFY(dialog->isVisible());
+}
+
+void tst_frmAbout::linkKlicks_data()
+{
+    QTest::addColumn<QString>("klick");
+    QTest::addColumn<int>("geoeffnet");
+    QTest::newRow("click") << "click" << 1;
+    QTest::newRow("double click: one link") << "double" << 1;
+    QTest::newRow("released beside the label: none") << "beside" << 0;
+}
+
+void tst_frmAbout::linkKlicks()
+{
+    QFETCH(QString, klick);
+    QFETCH(int, geoeffnet);
+    empfang->leeren();
+    // Through the window, as the platform delivers a mouse: two quick clicks become a double-click
+    // there, and the label holds the mouse from the press on.
+    QWidget *label = control("Label4");
+    QWindow *fenster = dialog->windowHandle();
+    const QPoint mitte = label->mapTo(dialog.get(), label->rect().center());
+    if (klick == QLatin1String("click")) {
+        QTest::mouseClick(fenster, Qt::LeftButton, {}, mitte);
+    } else if (klick == QLatin1String("double")) {
+        QTest::mouseDClick(fenster, Qt::LeftButton, {}, mitte);
+    } else {
+        QTest::mousePress(fenster, Qt::LeftButton, {}, mitte);
+        QTest::mouseRelease(fenster, Qt::LeftButton, {}, mitte + QPoint(0, 3 * label->height()));
+    }
+    // Waits for one link more than is right, so that a second one is seen on Windows too.
+    QCOMPARE(empfang->links(geoeffnet + 1).size(), geoeffnet);
 }
 
 void tst_frmAbout::linkOhneProgramm()
