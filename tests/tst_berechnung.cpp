@@ -232,8 +232,7 @@ void tst_Berechnung::abbruch()
     QVERIFY(!fenster.protokoll.join('\n').contains(QStringLiteral("Ziffer")));
     QCOMPARE(fenster.protokoll.mid(fenster.protokoll.size() - freigegeben.size()), freigegeben);
     if (geschwindigkeit == Element::Option1) {
-        QCOMPARE(fenster.text(Feld::Label6), berechnung.Liste().kopf());
-        QCOMPARE(fenster.text(Feld::Label6).isEmpty(), letzteZahl < 1);
+        QCOMPARE(fenster.text(Feld::Label6), orakel::liste(0, letzteZahl, 1).left(300));
     }
 }
 
