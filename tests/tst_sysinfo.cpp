@@ -90,6 +90,7 @@ private slots:
     void getKeyValueZeroBytes();
     void startSysInfo_data();
     void startSysInfo();
+    void msinfoStartetNicht();
     void startSysInfoAusnahmen_data();
     void startSysInfoAusnahmen();
     void normalFileExists_data();
@@ -217,9 +218,6 @@ void tst_SysInfo::startSysInfo_data()
         << QStringList{imOrdner} << true << QStringList{imOrdner} << 2;
     QTest::newRow("folder without MSINFO32.EXE")
         << QList<Entry>{ordner} << QStringList{} << false << QStringList{} << 2;
-    QTest::newRow("MSINFO32.EXE does not start")
-        << QList<Entry>{ordner} << QStringList{"listed only as a file"} << false << QStringList{}
-        << 2;
     QTest::newRow("folder entry of zero bytes")
         << QList<Entry>{{hklm, locationKey, "MSINFO", bytes(1, "")}} << QStringList{imOrdner}
         << false << QStringList{} << 2;
@@ -245,6 +243,17 @@ void tst_SysInfo::startSysInfo()
     QCOMPARE(ergebnis == sysinfo::Outcome::Started, gestartet);
     QCOMPARE(liste(platform.started), startversuche);
     QCOMPARE(int(platform.opened.size()), geoeffneteSchluessel);
+    QCOMPARE(platform.OpenKeys(), std::size_t(0));
+}
+
+void tst_SysInfo::msinfoStartetNicht()
+{
+    // MSINFO32.EXE is in the folder but will not start: the start was tried, and it failed.
+    const std::string imOrdner = "C:\\Tools\\MSINFO32.EXE";
+    FakePlatform platform({{hklm, locationKey, "MSINFO", TableRegistry::StringValue("C:\\Tools")}});
+    platform.files.insert(imOrdner);
+    QCOMPARE(sysinfo::StartSysInfo(platform), sysinfo::Outcome::Unavailable);
+    QCOMPARE(liste(platform.started), QStringList{QString::fromStdString(imOrdner)});
     QCOMPARE(platform.OpenKeys(), std::size_t(0));
 }
 
