@@ -9,6 +9,7 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -20,29 +21,77 @@ std::wstring befehlsSchluessel(const wchar_t *schema)
     return std::wstring(schema) + L"\\shell\\open\\command";
 }
 
-// What the shell runs to open schema, as it reads it; empty when there is none.
-std::wstring befehl(const wchar_t *schema)
+bool gibtEs(const std::wstring &schluessel)
 {
-    wchar_t puffer[2048] = {};
-    DWORD groesse = sizeof puffer - sizeof(wchar_t);
-    if (RegGetValueW(HKEY_CLASSES_ROOT, befehlsSchluessel(schema).c_str(), nullptr, RRF_RT_REG_SZ,
-                     nullptr, puffer, &groesse) != ERROR_SUCCESS)
-        return {};
-    return puffer;
+    HKEY offen = nullptr;
+    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, schluessel.c_str(), 0, KEY_READ, &offen) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(offen);
+    return true;
+}
+
+// A scheme's registration as the tests found it, so that they leave it exactly so: on a real
+// Windows machine it is the user's browser and mail program.
+struct Registrierung {
+    // The first key of the command's path that was missing; the tests made it and remove it.
+    std::wstring fehlenderSchluessel;
+    // Otherwise the command's value, as its type and its bytes (none if it had no value).
+    DWORD typ = REG_NONE;
+    std::vector<BYTE> daten;
+    bool mitWert = false;
+};
+
+Registrierung vorfinden(const wchar_t *schema)
+{
+    Registrierung vorher;
+    std::wstring pfad = schema;
+    for (const wchar_t *teil : {L"", L"\\shell", L"\\open", L"\\command"}) {
+        pfad += teil;
+        if (!gibtEs(pfad)) {
+            vorher.fehlenderSchluessel = pfad;
+            return vorher;
+        }
+    }
+    DWORD groesse = 0;
+    const auto lesen = [&](BYTE *ziel) {
+        return RegGetValueW(HKEY_CLASSES_ROOT, pfad.c_str(), nullptr, RRF_RT_ANY | RRF_NOEXPAND,
+                            &vorher.typ, ziel, &groesse);
+    };
+    if (lesen(nullptr) == ERROR_SUCCESS) {
+        vorher.daten.resize(groesse);
+        vorher.mitWert = lesen(vorher.daten.data()) == ERROR_SUCCESS;
+        vorher.daten.resize(groesse);
+    }
+    return vorher;
 }
 
 // Makes the shell run wert to open schema. Written through HKEY_CLASSES_ROOT, which lands where
 // the shell reads it: the machine's registration where there is one (Wine's own prefix has them,
 // and the tests run as its administrator), the user's otherwise.
-void eintragen(const wchar_t *schema, const std::wstring &wert)
+void eintragen(const wchar_t *schema, DWORD typ, const BYTE *daten, DWORD groesse)
 {
     HKEY schluessel = nullptr;
     if (RegCreateKeyExW(HKEY_CLASSES_ROOT, befehlsSchluessel(schema).c_str(), 0, nullptr, 0,
                         KEY_WRITE, nullptr, &schluessel, nullptr) != ERROR_SUCCESS)
         qFatal("cannot register a handler for %ls links", schema);
-    RegSetValueExW(schluessel, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE *>(wert.c_str()),
-                   DWORD((wert.size() + 1) * sizeof(wchar_t)));
+    RegSetValueExW(schluessel, nullptr, 0, typ, daten, groesse);
     RegCloseKey(schluessel);
+}
+
+void eintragen(const wchar_t *schema, const std::wstring &wert)
+{
+    eintragen(schema, REG_SZ, reinterpret_cast<const BYTE *>(wert.c_str()),
+              DWORD((wert.size() + 1) * sizeof(wchar_t)));
+}
+
+void wiederherstellen(const wchar_t *schema, const Registrierung &vorher)
+{
+    if (!vorher.fehlenderSchluessel.empty())
+        RegDeleteTreeW(HKEY_CLASSES_ROOT, vorher.fehlenderSchluessel.c_str());
+    else if (vorher.mitWert)
+        eintragen(schema, vorher.typ, vorher.daten.data(), DWORD(vorher.daten.size()));
+    else
+        RegDeleteKeyValueW(HKEY_CLASSES_ROOT, befehlsSchluessel(schema).c_str(), nullptr);
 }
 
 } // namespace
@@ -51,7 +100,7 @@ struct LinkEmpfang::Daten {
     QTemporaryDir ordner;
     QString programm;
     QString protokoll;
-    std::wstring vorher[std::size(schemata)];
+    Registrierung vorher[std::size(schemata)];
 };
 
 LinkEmpfang::LinkEmpfang() : d(std::make_unique<Daten>())
@@ -62,18 +111,14 @@ LinkEmpfang::LinkEmpfang() : d(std::make_unique<Daten>())
     if (!QFile::copy(QStringLiteral(KARDOLIN_LINKAUFZEICHNER), d->programm))
         qFatal("cannot copy the recording program");
     for (std::size_t k = 0; k < std::size(schemata); ++k)
-        d->vorher[k] = befehl(schemata[k]);
+        d->vorher[k] = vorfinden(schemata[k]);
     annehmen();
 }
 
 LinkEmpfang::~LinkEmpfang()
 {
-    // The registrations as they were found.
     for (std::size_t k = 0; k < std::size(schemata); ++k)
-        if (d->vorher[k].empty())
-            RegDeleteTreeW(HKEY_CLASSES_ROOT, schemata[k]);
-        else
-            eintragen(schemata[k], d->vorher[k]);
+        wiederherstellen(schemata[k], d->vorher[k]);
 }
 
 QList<QUrl> LinkEmpfang::links(int anzahl)
