@@ -1,7 +1,6 @@
 #include "symbolfeld.h"
 
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
 
 SymbolFeld::SymbolFeld(QWidget *parent) : QLabel(parent)
 {
@@ -13,10 +12,11 @@ void SymbolFeld::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;
-    // Around the picture, over the sunken border: inside it the icon fills every pixel.
-    QStyleOptionFocusRect fokus;
-    fokus.initFrom(this);
-    fokus.backgroundColor = palette().color(backgroundRole());
-    QStylePainter maler(this);
-    maler.drawPrimitive(QStyle::PE_FrameFocusRect, fokus);
+    // Over the sunken border, in the text colour: inside it the icon fills every pixel, and the
+    // style's own focus frame (a faint tint in Fusion) is hardly seen on a border of grey and
+    // white.
+    QPainter maler(this);
+    maler.setPen(QPen(palette().color(QPalette::WindowText), 2, Qt::SolidLine, Qt::SquareCap,
+                      Qt::MiterJoin));
+    maler.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
