@@ -19,8 +19,9 @@ void VerweisLabel::mousePressEvent(QMouseEvent *event)
 
 void VerweisLabel::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The second press of a double-click comes before this: the first click has opened the link
-    // already, and a second mail window or browser tab is not what anyone asked for.
+    // A double-click's second press comes as this event instead of a press. Qt's default passes it
+    // on as a press, and its release would open the link a second time: one mail window or
+    // browser tab is what was asked for.
     event->accept();
     gedrueckt = false;
 }

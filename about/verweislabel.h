@@ -2,10 +2,10 @@
 
 #include <QLabel>
 
-// A label that works as a link: a click with the left button opens it, once, and only when the
-// button is released over the label, as with a push button. It stays out of the tab order, as the
-// dialog's links always have; assistive technology reads it as a link and can open it through its
-// press action, exactly as a click does.
+// A label that works as a link: a click with the left button opens it when the button is released
+// over the label, and a double-click opens it once. It stays out of the tab order, as the dialog's
+// links always have; assistive technology reads it as a link and can open it through its press
+// action, exactly as a click does.
 class VerweisLabel : public QLabel
 {
     Q_OBJECT

@@ -115,7 +115,7 @@ frmMain::frmMain(QWidget *parent)
                           Qt::WindowCloseButtonHint),
       berechnung(*this)
 {
-    // Before the title is set: that announces the window, and Qt keeps the first interface made.
+    // Before anything can ask for the window's interface: Qt keeps the first one made.
     zugangEinrichten<frmMain, FensterZugang>();
     setObjectName(QStringLiteral("frmMain"));
     schrift::waehlen(this);

@@ -5,6 +5,7 @@
 #include "kontrast.h"
 #include "linkempfang.h"
 #include "textpruefung.h"
+#include "verweislabel.h"
 
 #include <QFrame>
 #include <QStyleFactory>
@@ -318,7 +319,20 @@ void tst_frmAbout::symbolZeigtFokus()
     const QImage ohneFokus = symbol->grab().toImage();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), symbol);
-    QVERIFY2(symbol->grab().toImage() != ohneFokus, "the focused icon looks as it did without");
+    // The focus must be plain to see: the picture's outer ring changes all round, by a contrast
+    // at which a change of state counts as visible.
+    const QImage mitFokus = symbol->grab().toImage();
+    QCOMPARE(mitFokus.size(), ohneFokus.size());
+    int ring = 0;
+    int sichtbar = 0;
+    for (int x = 0; x < mitFokus.width(); ++x)
+        for (int y = 0; y < mitFokus.height(); ++y)
+            if (x == 0 || y == 0 || x == mitFokus.width() - 1 || y == mitFokus.height() - 1) {
+                ++ring;
+                sichtbar += kontrastVerhaeltnis(mitFokus.pixelColor(x, y),
+                                                ohneFokus.pixelColor(x, y)) >= 3.0;
+            }
+    QCOMPARE(sichtbar, ring);
     QTest::keyClick(symbol, Qt::Key_Tab);
     QCOMPARE(symbol->grab().toImage(), ohneFokus);
 }
@@ -412,28 +426,35 @@ void tst_frmAbout::linkKlicks_data()
     QTest::newRow("click") << "click" << 1;
     QTest::newRow("double click: one link") << "double" << 1;
     QTest::newRow("released beside the label: none") << "beside" << 0;
+    QTest::newRow("out and back over the label: one") << "back" << 1;
 }
 
 void tst_frmAbout::linkKlicks()
 {
     QFETCH(QString, klick);
     QFETCH(int, geoeffnet);
-    empfang->leeren();
+    // The label's click is what hands the link on (tested by links()); counted here as it comes.
+    auto *label = control<VerweisLabel>("Label4");
+    QSignalSpy geklickt(label, &VerweisLabel::geklickt);
     // Through the window, as the platform delivers a mouse: two quick clicks become a double-click
     // there, and the label holds the mouse from the press on.
-    QWidget *label = control("Label4");
     QWindow *fenster = dialog->windowHandle();
     const QPoint mitte = label->mapTo(dialog.get(), label->rect().center());
+    const QPoint daneben = mitte + QPoint(0, 3 * label->height());
     if (klick == QLatin1String("click")) {
         QTest::mouseClick(fenster, Qt::LeftButton, {}, mitte);
     } else if (klick == QLatin1String("double")) {
         QTest::mouseDClick(fenster, Qt::LeftButton, {}, mitte);
+    } else if (klick == QLatin1String("beside")) {
+        QTest::mousePress(fenster, Qt::LeftButton, {}, mitte);
+        QTest::mouseRelease(fenster, Qt::LeftButton, {}, daneben);
     } else {
         QTest::mousePress(fenster, Qt::LeftButton, {}, mitte);
-        QTest::mouseRelease(fenster, Qt::LeftButton, {}, mitte + QPoint(0, 3 * label->height()));
+        QTest::mouseMove(fenster, daneben);
+        QTest::mouseMove(fenster, mitte);
+        QTest::mouseRelease(fenster, Qt::LeftButton, {}, mitte);
     }
-    // Waits for one link more than is right, so that a second one is seen on Windows too.
-    QCOMPARE(empfang->links(geoeffnet + 1).size(), geoeffnet);
+    QCOMPARE(geklickt.count(), geoeffnet);
 }
 
 void tst_frmAbout::linkOhneProgramm()
