@@ -205,6 +205,8 @@ void tst_Berechnung::abbruch_data()
     QTest::newRow("langsam before the loop") << Element::Option1 << 1 << 1;
     QTest::newRow("langsam at the first number") << Element::Option1 << 2 << 1;
     QTest::newRow("langsam at the 12th number") << Element::Option1 << 13 << 12;
+    // The list of 0 to 99 is longer than the 300 characters the label shows during a run.
+    QTest::newRow("langsam at the 100th number") << Element::Option1 << 101 << 100;
     QTest::newRow("schnell before the loop") << Element::Option2 << 1 << 1;
     QTest::newRow("schnell at the 12th number") << Element::Option2 << 13 << 12;
 }

@@ -90,7 +90,6 @@ private slots:
     void getKeyValueZeroBytes();
     void startSysInfo_data();
     void startSysInfo();
-    void msinfoStartetNicht();
     void startSysInfoAusnahmen_data();
     void startSysInfoAusnahmen();
     void normalFileExists_data();
@@ -193,6 +192,8 @@ void tst_SysInfo::startSysInfo_data()
     QTest::addColumn<bool>("gestartet");
     QTest::addColumn<QStringList>("startversuche");
     QTest::addColumn<int>("geoeffneteSchluessel");
+    // Whether the files listed start when asked to; all of them are there.
+    QTest::addColumn<bool>("startbar");
 
     const Entry pfad{hklm, msinfoKey, "PATH", TableRegistry::StringValue("C:\\Tools\\msinfo.exe")};
     const Entry ordner{hklm, locationKey, "MSINFO", TableRegistry::StringValue("C:\\Tools")};
@@ -200,29 +201,32 @@ void tst_SysInfo::startSysInfo_data()
 
     QTest::newRow("PATH names the tool")
         << QList<Entry>{pfad, ordner} << QStringList{"C:\\Tools\\msinfo.exe"} << true
-        << QStringList{"C:\\Tools\\msinfo.exe"} << 1;
+        << QStringList{"C:\\Tools\\msinfo.exe"} << 1 << true;
     QTest::newRow("PATH names a missing program: no second try")
         << QList<Entry>{pfad, ordner} << QStringList{imOrdner} << false
-        << QStringList{"C:\\Tools\\msinfo.exe"} << 1;
+        << QStringList{"C:\\Tools\\msinfo.exe"} << 1 << true;
     QTest::newRow("PATH with zero bytes: no second try")
         << QList<Entry>{{hklm, msinfoKey, "PATH", bytes(1, "")}, ordner} << QStringList{imOrdner}
-        << false << QStringList{} << 1;
+        << false << QStringList{} << 1 << true;
     QTest::newRow("PATH holds a DWORD") << QList<Entry>{{hklm, msinfoKey, "PATH", bytes(4, "\x07")}}
-                                        << QStringList{} << false << QStringList{"7"} << 1;
+                                        << QStringList{} << false << QStringList{"7"} << 1 << true;
     QTest::newRow("no PATH, folder with MSINFO32.EXE")
-        << QList<Entry>{ordner} << QStringList{imOrdner} << true << QStringList{imOrdner} << 2;
+        << QList<Entry>{ordner} << QStringList{imOrdner} << true << QStringList{imOrdner} << 2
+        << true;
     QTest::newRow("PATH too long, folder with MSINFO32.EXE")
         << QList<Entry>{{hklm, msinfoKey, "PATH",
                          TableRegistry::StringValue(std::string(2000, 'p'))},
                         ordner}
-        << QStringList{imOrdner} << true << QStringList{imOrdner} << 2;
+        << QStringList{imOrdner} << true << QStringList{imOrdner} << 2 << true;
     QTest::newRow("folder without MSINFO32.EXE")
-        << QList<Entry>{ordner} << QStringList{} << false << QStringList{} << 2;
+        << QList<Entry>{ordner} << QStringList{} << false << QStringList{} << 2 << true;
+    QTest::newRow("MSINFO32.EXE does not start") << QList<Entry>{ordner} << QStringList{imOrdner}
+                                                 << false << QStringList{imOrdner} << 2 << false;
     QTest::newRow("folder entry of zero bytes")
         << QList<Entry>{{hklm, locationKey, "MSINFO", bytes(1, "")}} << QStringList{imOrdner}
-        << false << QStringList{} << 2;
+        << false << QStringList{} << 2 << true;
     QTest::newRow("neither entry")
-        << QList<Entry>{} << QStringList{} << false << QStringList{} << 2;
+        << QList<Entry>{} << QStringList{} << false << QStringList{} << 2 << true;
 }
 
 void tst_SysInfo::startSysInfo()
@@ -232,28 +236,18 @@ void tst_SysInfo::startSysInfo()
     QFETCH(bool, gestartet);
     QFETCH(QStringList, startversuche);
     QFETCH(int, geoeffneteSchluessel);
+    QFETCH(bool, startbar);
 
     FakePlatform platform(std::vector<Entry>(tabelle.cbegin(), tabelle.cend()));
-    // Files listed here exist and start.
     for (const QString &datei : dateien) {
         platform.files.insert(datei.toStdString());
-        platform.startable.insert(datei.toStdString());
+        if (startbar)
+            platform.startable.insert(datei.toStdString());
     }
     const auto ergebnis = sysinfo::StartSysInfo(platform);
     QCOMPARE(ergebnis == sysinfo::Outcome::Started, gestartet);
     QCOMPARE(liste(platform.started), startversuche);
     QCOMPARE(int(platform.opened.size()), geoeffneteSchluessel);
-    QCOMPARE(platform.OpenKeys(), std::size_t(0));
-}
-
-void tst_SysInfo::msinfoStartetNicht()
-{
-    // MSINFO32.EXE is in the folder but will not start: the start was tried, and it failed.
-    const std::string imOrdner = "C:\\Tools\\MSINFO32.EXE";
-    FakePlatform platform({{hklm, locationKey, "MSINFO", TableRegistry::StringValue("C:\\Tools")}});
-    platform.files.insert(imOrdner);
-    QCOMPARE(sysinfo::StartSysInfo(platform), sysinfo::Outcome::Unavailable);
-    QCOMPARE(liste(platform.started), QStringList{QString::fromStdString(imOrdner)});
     QCOMPARE(platform.OpenKeys(), std::size_t(0));
 }
 
