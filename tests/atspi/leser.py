@@ -129,11 +129,13 @@ try:
         feld = finde(haupt, pyatspi.ROLE_TEXT, name)
         pruefe(f"field \"{name}\"", feld)
         if feld:
-            # Places relative to the window are what a reader's review of the window works with.
+            # A place relative to the window is its place on the screen less the window's.
             ort = feld.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-            fenster = haupt.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-            pruefe(f"field \"{name}\" is placed inside its window",
-                   0 <= ort.x < fenster.width and 0 <= ort.y < fenster.height, (ort.x, ort.y))
+            bildschirm = feld.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            fenster = haupt.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            gesehen = (ort.x, ort.y)
+            pruefe(f"field \"{name}\" is placed relative to its window",
+                   gesehen == (bildschirm.x - fenster.x, bildschirm.y - fenster.y), gesehen)
             gesehen = beziehung(feld, pyatspi.RELATION_LABELLED_BY)
             pruefe(f"field \"{name}\" labelled by \"{beschriftung}\"", beschriftung in gesehen,
                    gesehen)
