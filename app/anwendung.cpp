@@ -1,5 +1,6 @@
 #include "anwendung.h"
 
+#include "qtuebersetzung.h"
 #include "schriftwahl.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QTranslator>
 
 namespace anwendung
 {
@@ -25,6 +27,19 @@ void einrichten()
         QStringLiteral("%1.%2.%3").arg(versionMajor).arg(versionMinor).arg(versionRevision));
     QApplication::setWindowIcon(symbol());
     QGuiApplication::setDesktopFileName(QString::fromUtf8(anwendungsId));
+    qtDeutsch();
+}
+
+void qtDeutsch()
+{
+    // The program speaks German whatever the system's language, so Qt's own words (a field's
+    // context menu, key names, standard buttons) must too. Without the catalogue they stay
+    // English, which is no reason to stop or to complain.
+    auto *katalog = new QTranslator(qApp);
+    if (katalog->load(QStringLiteral("qtbase_de"), qtuebersetzung::ordner()))
+        QCoreApplication::installTranslator(katalog);
+    else
+        delete katalog;
 }
 
 void meldung(QWidget *eltern, const QString &text)

@@ -14,8 +14,11 @@ namespace anwendung
 // The application title as shown in captions and message boxes.
 QString titelText();
 
-// Gives the running QApplication the program's name, version, icon and desktop entry.
+// Gives the running QApplication the program's name, version, icon and desktop entry, and
+// Qt's German words.
 void einrichten();
+// Installs Qt's German catalogue, when the installation has it.
+void qtDeutsch();
 
 // The program's message box: the text, an OK button only, no icon, the application title as its
 // caption; modal, returns when it is closed.

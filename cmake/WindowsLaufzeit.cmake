@@ -38,8 +38,30 @@ function(kardolin_wine_emulator)
   set(CMAKE_CROSSCOMPILING_EMULATOR "${PROJECT_BINARY_DIR}/wine-lauf.sh" PARENT_SCOPE)
 endfunction()
 
-# kardolin_install_runtime(): installs beside Kardolin.exe the DLLs and plugins it loads, stripped.
+# kardolin_qt_katalog(<out-var>): Qt's German catalogue (qtbase_de.qm) for the Qt the program is
+# built with: from that Qt's own translations folder, or else from the host's Qt of the same
+# version (Debian's qt6-translations-l10n), since a Qt built from qtbase alone has none. Empty when
+# neither has it: the program then shows Qt's English words.
+function(kardolin_qt_katalog out)
+  find_file(KARDOLIN_QTBASE_DE qtbase_de.qm
+      PATHS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}" "${QT_HOST_PATH}/share/qt6/translations"
+      NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+  if(KARDOLIN_QTBASE_DE)
+    set(${out} "${KARDOLIN_QTBASE_DE}" PARENT_SCOPE)
+  else()
+    message(WARNING "Qt's German catalogue qtbase_de.qm was not found; Kardolin for Windows will "
+        "show Qt's own words in English (on Debian: qt6-translations-l10n)")
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# kardolin_install_runtime(): installs beside Kardolin.exe the DLLs and plugins it loads, stripped,
+# and Qt's German catalogue in translations/.
 function(kardolin_install_runtime)
+  kardolin_qt_katalog(katalog)
+  if(katalog)
+    install(FILES "${katalog}" DESTINATION translations)
+  endif()
   kardolin_mingw_dlls(dlls)
   foreach(modul Core Gui Widgets)
     list(APPEND dlls "$<TARGET_FILE:Qt6::${modul}>")

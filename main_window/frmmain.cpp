@@ -13,7 +13,9 @@
 #include "zentrierer.h"
 #include "zugangsfabrik.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -21,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -221,6 +224,13 @@ frmMain::frmMain(QWidget *parent)
     texte[platz(Feld::Label5)] = Label5;
     texte[platz(Feld::Label6)] = Label6;
 
+    // The answer can be taken away: a right-click on the result or the list offers to copy it.
+    for (QWidget *anzeige : {static_cast<QWidget *>(Label5), static_cast<QWidget *>(Label6)}) {
+        anzeige->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(anzeige, &QWidget::customContextMenuRequested, this,
+                [this, anzeige](const QPoint &ort) { kopiermenueZeigen(anzeige, ort); });
+    }
+
     connect(cmdBerechnen, &QPushButton::clicked, this, &frmMain::cmdBerechnen_Click);
     connect(cmdAbbrechen, &QPushButton::clicked, this, &frmMain::cmdAbbrechen_Click);
     connect(cmdHilfe, &QPushButton::clicked, this, &frmMain::cmdHilfe_Click);
@@ -268,6 +278,20 @@ void frmMain::cmdHilfe_Click()
     dialog.exec();
 }
 
+void frmMain::kopiermenueZeigen(QWidget *anzeige, const QPoint &ort)
+{
+    // During a run the texts change under the menu, and the window takes no other input either.
+    if (!cmdBerechnen->isEnabled())
+        return;
+    auto *menue = new QMenu(anzeige);
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->addAction(QStringLiteral("&Kopieren"), this, [this, anzeige] {
+        QGuiApplication::clipboard()->setText(
+            text(anzeige == Label5 ? Feld::Label5 : Feld::Label6));
+    });
+    menue->popup(anzeige->mapToGlobal(ort));
+}
+
 bool frmMain::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     // GotFocus of the three fields: typing replaces the whole value, however the focus came. A
@@ -277,6 +301,16 @@ bool frmMain::eventFilter(QObject *objekt, QEvent *ereignis)
     if (!feld)
         return QWidget::eventFilter(objekt, ereignis);
     switch (ereignis->type()) {
+    case QEvent::KeyPress: {
+        // Alt with a letter is a mnemonic or nothing, never text: a native field does not take
+        // it either. Ctrl+Alt stays, as Windows reports AltGr so.
+        const auto *taste = static_cast<QKeyEvent *>(ereignis);
+        const Qt::KeyboardModifiers mods = taste->modifiers();
+        if (mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier) &&
+            !taste->text().isEmpty() && taste->text().front().isPrint())
+            return true;
+        break;
+    }
     case QEvent::FocusIn:
         feld->selectAll();
         if (static_cast<QFocusEvent *>(ereignis)->reason() == Qt::MouseFocusReason)

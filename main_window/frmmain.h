@@ -51,6 +51,7 @@ private:
     void cmdAbbrechen_Click();
     void cmdHilfe_Click();
     void fokusGewechselt(QWidget *neu);
+    void kopiermenueZeigen(QWidget *anzeige, const QPoint &ort);
 
     QGroupBox *Frame1;
     QGroupBox *Frame2;

@@ -1,3 +1,4 @@
+#include "anwendung.h"
 #include "fensterpruefung.h"
 #include "fortschrittsbalken.h"
 #include "frmmain.h"
@@ -9,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -20,6 +22,7 @@ class tst_frmMain : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -45,6 +48,13 @@ private slots:
     void tastenWaehrendLauf();
     void abbrechenPerTastatur();
     void berechnenBleibtStandard();
+    void qtWorteDeutsch_data();
+    void qtWorteDeutsch();
+    void altBuchstabeTipptNicht_data();
+    void altBuchstabeTipptNicht();
+    void antwortKopieren_data();
+    void antwortKopieren();
+    void keinKopierenWaehrendLauf();
 
 private:
     template <typename T = QWidget> T *control(const char *name) const
@@ -54,10 +64,17 @@ private:
     QString ergebnis() const { return control<QLabel>("Label5")->text(); }
     bool istLeerlauf() const;
     void zeigen();
+    static QMenu *kontextmenue(QWidget *ziel);
 
     std::unique_ptr<frmMain> fenster;
     std::unique_ptr<ModalWaechter> waechter;
 };
+
+void tst_frmMain::initTestCase()
+{
+    // As the program does at its start.
+    anwendung::qtDeutsch();
+}
 
 void tst_frmMain::init()
 {
@@ -585,6 +602,143 @@ void tst_frmMain::berechnenBleibtStandard()
     // Another push button with the focus is the one Enter presses, and looks it.
     QCOMPARE(verlauf, (QStringList{"cmdBerechnen:1", "Text2:1", "cmdHilfe:0", "Option1:1",
                                    "after a run:1", "Text3:1"}));
+}
+
+// The menu a right-click on ziel opens, or none.
+QMenu *tst_frmMain::kontextmenue(QWidget *ziel)
+{
+    const QPoint ort = ziel->rect().center();
+    QContextMenuEvent klick(QContextMenuEvent::Mouse, ort, ziel->mapToGlobal(ort));
+    QApplication::sendEvent(ziel, &klick);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+void tst_frmMain::qtWorteDeutsch_data()
+{
+    QTest::addColumn<QString>("feld");
+    for (const char *feld : {"Text1", "Text2", "Text3"})
+        QTest::newRow(feld) << QString::fromLatin1(feld);
+}
+
+void tst_frmMain::qtWorteDeutsch()
+{
+    // Qt's own menu of a text field, in the program's language: entries and key names.
+    QFETCH(QString, feld);
+    QMenu *menue = kontextmenue(control(qPrintable(feld)));
+    QVERIFY(menue);
+    QStringList eintraege;
+    for (const QAction *aktion : menue->actions())
+        if (!aktion->isSeparator())
+            eintraege << aktion->text().remove(QLatin1Char('&'));
+    menue->close();
+    const QString alle = eintraege.join(QLatin1Char('|'));
+    QVERIFY2(alle.contains(QStringLiteral("Kopieren\tStrg+C")), qPrintable(alle));
+    QVERIFY2(alle.contains(QStringLiteral("Einfügen\tStrg+V")), qPrintable(alle));
+    QVERIFY2(alle.contains(QStringLiteral("Alles auswählen")), qPrintable(alle));
+    QVERIFY2(!alle.contains(QStringLiteral("Copy")), qPrintable(alle));
+}
+
+void tst_frmMain::altBuchstabeTipptNicht_data()
+{
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("tasten");
+    QTest::newRow("Alt+B, Alt+A, Alt+H in Text2") << "Text2"
+                                                  << "bah";
+    QTest::newRow("Alt+1 in Text1") << "Text1"
+                                    << "1";
+    QTest::newRow("Alt+Shift+Z in Text3") << "Text3"
+                                          << "Z";
+}
+
+void tst_frmMain::altBuchstabeTipptNicht()
+{
+    QFETCH(QString, feld);
+    QFETCH(QString, tasten);
+    auto *eingabe = control<QLineEdit>(qPrintable(feld));
+    eingabe->setFocus();
+    QTRY_VERIFY(eingabe->hasFocus());
+    QTest::keyClick(eingabe, Qt::Key_7);
+    QCOMPARE(eingabe->text(), QStringLiteral("7"));
+    // Selected, as a field is when entered: a typed key would replace it.
+    eingabe->selectAll();
+    for (const QChar zeichen : tasten) {
+        const Qt::KeyboardModifiers mods =
+            zeichen.isUpper() ? Qt::AltModifier | Qt::ShiftModifier : Qt::AltModifier;
+        QTest::keyClick(eingabe, zeichen.toLatin1(), mods);
+    }
+    QCOMPARE(eingabe->text(), QStringLiteral("7"));
+    // Without Alt the field still takes what is typed.
+    QTest::keyClick(eingabe, Qt::Key_8);
+    QCOMPARE(eingabe->text(), QStringLiteral("8"));
+}
+
+void tst_frmMain::antwortKopieren_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("anzeige");
+    QTest::addColumn<QString>("erwartet");
+    const QString schnell =
+        QStringLiteral("\r\nBei der schnellen Berechnung werden hier keine Zahlen angezeigt!");
+    const QString sehrSchnell =
+        QStringLiteral("\r\nBei der sehr schnellen Berechnung werden hier keine Zahlen angezeigt "
+                       "und ein Abbruch der Berechnung ist nicht möglich!");
+    QTest::newRow("langsam, Ergebnis") << "Option1"
+                                       << "Label5" << orakel::ergebnisText(21);
+    QTest::newRow("langsam, Liste") << "Option1"
+                                    << "Label6" << orakel::liste(0, 100, 1);
+    QTest::newRow("schnell, Liste") << "Option2"
+                                    << "Label6" << schnell;
+    QTest::newRow("sehr schnell, Liste") << "Option3"
+                                         << "Label6" << sehrSchnell;
+}
+
+void tst_frmMain::antwortKopieren()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, anzeige);
+    QFETCH(QString, erwartet);
+    control<QRadioButton>(qPrintable(option))->setChecked(true);
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
+    QVERIFY(istLeerlauf());
+
+    QMenu *menue = kontextmenue(control(qPrintable(anzeige)));
+    QVERIFY(menue);
+    QCOMPARE(menue->actions().size(), 1);
+    QCOMPARE(menue->actions().constFirst()->text(), QStringLiteral("&Kopieren"));
+    QTest::keyClick(menue, Qt::Key_K);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QGuiApplication::clipboard()->text(), erwartet);
+    // The menu took nothing from the window: the focus is where the run left it.
+    QCOMPARE(QApplication::focusWidget(), control("cmdBerechnen"));
+}
+
+void tst_frmMain::keinKopierenWaehrendLauf()
+{
+    control<QLineEdit>("Text2")->setText(QStringLiteral("99999"));
+    auto *balken = control<FortschrittsBalken>("ProgressBar1");
+    QTimer pruefer;
+    pruefer.setInterval(0);
+    bool geprueft = false;
+    QMenu *waehrendLauf[2] = {};
+    connect(&pruefer, &QTimer::timeout, this, [&] {
+        if (balken->wert() < 100)
+            return;
+        pruefer.stop();
+        waehrendLauf[0] = kontextmenue(control("Label5"));
+        waehrendLauf[1] = kontextmenue(control("Label6"));
+        geprueft = true;
+        QTest::mouseClick(control("cmdAbbrechen"), Qt::LeftButton);
+    });
+    pruefer.start();
+    QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
+    QVERIFY(geprueft);
+    QCOMPARE(waehrendLauf[0], nullptr);
+    QCOMPARE(waehrendLauf[1], nullptr);
+    // After the run it is offered again.
+    QMenu *danach = kontextmenue(control("Label6"));
+    QVERIFY(danach);
+    danach->close();
 }
 
 QTEST_MAIN(tst_frmMain)
