@@ -17,7 +17,7 @@ deb=$(ls -t kardolin_*.deb | head -n 1)
 [ -f "$deb" ] || fail "no package built"
 echo "package: $deb"
 dpkg-deb --field "$deb" Package Version Depends Maintainer | sed 's/^/  /'
-for dependency in libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
+for dependency in libqt6widgets6 qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
   dpkg-deb --field "$deb" Depends | grep -q "$dependency" || fail "Depends lacks $dependency"
 done
 
@@ -37,8 +37,12 @@ for quelle in "$symbole"/kardolin-*.png; do
   [ -f "$png" ] || fail "missing icon ${size}x${size}"
   file "$png" | grep -q "$size x $size" || fail "icon ${size}x${size} has another size: $(file -b "$png")"
 done
-desktop-file-validate "$root/usr/share/applications/$id.desktop" | grep -v "hint:" && fail "desktop file" || true
-appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null || fail "metainfo"
+# The validator fails on errors; warnings it only prints, and they count too. Hints do not.
+meldung=$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1) ||
+  fail "desktop file: $meldung"
+[ -z "$(grep -v "hint:" <<<"$meldung" || true)" ] || fail "desktop file: $meldung"
+meldung=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1) ||
+  fail "metainfo: $meldung"
 
 # Qt's message that it could not connect to the display marks a fault of the surroundings, not
 # of the package; the program then starts again on a new display (three times at most).

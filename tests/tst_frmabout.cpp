@@ -404,9 +404,15 @@ void tst_frmAbout::links()
     // One at a time: on Windows each starts a program of its own, in no fixed order.
     QCOMPARE(empfang->links(1).size(), 1);
     QTest::mouseClick(control("Label5"), Qt::LeftButton);
+    QCOMPARE(empfang->links(2).size(), 2);
+    // The copyright line is no link. Proved by a link clicked after it instead of a wait for
+    // nothing: anything it opened would be under way before the mail link is, so the third link
+    // to arrive must be the mail link again.
     QTest::mouseClick(control("Label6"), Qt::LeftButton);
+    QTest::mouseClick(control("Label4"), Qt::LeftButton);
     const QList<QUrl> links = empfang->links(3);
-    QCOMPARE(links.size(), 2);
+    QCOMPARE(links.size(), 3);
+    QCOMPARE(links.at(2), links.at(0));
     const QUrl mail = links.at(0);
     QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
     QCOMPARE(mail.path(), text("Label4").mid(7));
@@ -436,6 +442,7 @@ void tst_frmAbout::linkKlicks()
     // The label's click is what hands the link on (tested by links()); counted here as it comes.
     auto *label = control<VerweisLabel>("Label4");
     QSignalSpy geklickt(label, &VerweisLabel::geklickt);
+    empfang->leeren();
     // Through the window, as the platform delivers a mouse: two quick clicks become a double-click
     // there, and the label holds the mouse from the press on.
     QWindow *fenster = dialog->windowHandle();
@@ -455,6 +462,10 @@ void tst_frmAbout::linkKlicks()
         QTest::mouseRelease(fenster, Qt::LeftButton, {}, mitte);
     }
     QCOMPARE(geklickt.count(), geoeffnet);
+    // On Windows the shell starts the recording program on its own: the next test must not
+    // receive what this one opened.
+    if (geoeffnet > 0)
+        QCOMPARE(empfang->links(geoeffnet).size(), geoeffnet);
 }
 
 void tst_frmAbout::linkOhneProgramm()

@@ -5,6 +5,7 @@
 #include "listenanzeige.h"
 #include "orakel.h"
 #include "textpruefung.h"
+#include "voraussetzung.h"
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -472,8 +473,8 @@ void tst_frmMain::einfuegenWirdGekuerzt()
     QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier);
     text3->setFocus(Qt::TabFocusReason);
     QTest::keyClick(text3, Qt::Key_V, Qt::ControlModifier);
-    if (QGuiApplication::clipboard()->text().isEmpty())
-        QSKIP("this platform has no clipboard");
+    KARDOLIN_VORAUSSETZUNG(!QGuiApplication::clipboard()->text().isEmpty(),
+                           "this platform has no clipboard");
     QCOMPARE(text1->text(), QStringLiteral("12345"));
     QCOMPARE(text3->text(), QStringLiteral("1"));
 }

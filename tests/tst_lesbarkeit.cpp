@@ -3,6 +3,7 @@
 #include "frmmain.h"
 #include "kontrast.h"
 #include "listenanzeige.h"
+#include "voraussetzung.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -258,18 +259,25 @@ void tst_Lesbarkeit::kontrast_data()
     QTest::addColumn<QString>("thema");
     // "hell" and "dunkel" are Fusion with its own and with a dark palette; the others are styles
     // with their palettes: Windows's own where the program runs on Windows, adwaita-qt6's on Linux.
-    for (const char *thema : {"hell", "dunkel", "windowsvista", "Adwaita", "Adwaita-Dark",
-                              "Adwaita-HighContrast", "Adwaita-HighContrastInverse"})
+    QStringList themen{QStringLiteral("hell"), QStringLiteral("dunkel")};
+    if (QSysInfo::productType() == QLatin1String("windows"))
+        themen << QStringLiteral("windowsvista");
+    else
+        themen << QStringLiteral("Adwaita") << QStringLiteral("Adwaita-Dark")
+               << QStringLiteral("Adwaita-HighContrast")
+               << QStringLiteral("Adwaita-HighContrastInverse");
+    for (const QString &thema : std::as_const(themen))
         for (const char *fenster : {"frmMain", "frmAbout", "Meldung"})
-            QTest::addRow("%s, %s", fenster, thema) << fenster << thema;
+            QTest::addRow("%s, %s", fenster, qPrintable(thema)) << fenster << thema;
 }
 
 void tst_Lesbarkeit::kontrast()
 {
     QFETCH(QString, fenster);
     QFETCH(QString, thema);
-    if (!themaSetzen(thema))
-        QSKIP("this style is not on this system (adwaita-qt6 on Linux, windowsvista on Windows)");
+    KARDOLIN_VORAUSSETZUNG(themaSetzen(thema),
+                           "this style is not on this system (adwaita-qt6 on Linux, windowsvista "
+                           "on Windows)");
 
     const Fensterbild aufnahme = zeigen(fenster);
     QVERIFY2(!aufnahme.texte.isEmpty(), "the window showed no text");
@@ -309,13 +317,18 @@ void tst_Lesbarkeit::schriftgroesse_data()
 void tst_Lesbarkeit::schriftgroesse()
 {
     QFETCH(QString, fenster);
-    if (!QFontDatabase::hasFamily(programmFamilie))
-        QSKIP("Liberation Sans is not installed (Debian package fonts-liberation2)");
+    // On Windows the windows keep the system's dialog face, which the layout was drawn for.
+    const bool eigeneSchrift = QSysInfo::productType() != QLatin1String("windows");
+    if (eigeneSchrift)
+        KARDOLIN_VORAUSSETZUNG(
+            QFontDatabase::hasFamily(programmFamilie),
+            "Liberation Sans is not installed (Debian package fonts-liberation2)");
 
     const Fensterbild aufnahme = zeigen(fenster);
     QVERIFY2(!aufnahme.schriften.isEmpty(), "the window showed no text");
     for (const auto &[name, schrift] : aufnahme.schriften) {
-        QCOMPARE(QFontInfo(schrift).family(), programmFamilie);
+        if (eigeneSchrift)
+            QCOMPARE(QFontInfo(schrift).family(), programmFamilie);
         QVERIFY2(schrift.pointSizeF() >= 8.0,
                  qPrintable(QStringLiteral("%1: %2 pt").arg(name).arg(schrift.pointSizeF())));
     }
