@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QtTest>
 
 class tst_Symbole : public QObject
@@ -72,6 +73,19 @@ void tst_Symbole::icoDatei()
         groessen << (breite == 0 ? 256 : breite);
     }
     QCOMPARE(groessen, (QList<int>{16, 32, 48, 256}));
+
+    // The pictures themselves: the program's and the installer's icon on Windows must show what
+    // the program draws, not an older drawing of the same sizes.
+    QImageReader leser(ico.fileName(), "ico");
+    QCOMPARE(leser.imageCount(), anzahl);
+    for (int k = 0; k < anzahl; ++k) {
+        QVERIFY(leser.jumpToImage(k));
+        const QImage bild = leser.read();
+        QVERIFY2(!bild.isNull(), qPrintable(leser.errorString()));
+        QCOMPARE(bild.width(), groessen.at(k));
+        QVERIFY2(abstand(bild, anwendung::symbolBild(bild.width())) <= 2,
+                 qPrintable(QStringLiteral("picture %1 x %1").arg(bild.width())));
+    }
 }
 
 QTEST_MAIN(tst_Symbole)
