@@ -64,6 +64,13 @@ fresh
 check getkey 'SOFTWARE\Microsoft\Shared Tools\MSINFO' PATH false
 check start Unavailable
 
+echo "== the key without a PATH value: the folder entry is used"
+fresh
+reg add "$msinfo" /v Anderes /t REG_SZ /d 'C:\kardolin test\marker.exe' /f
+reg add "$location" /v MSINFO /t REG_SZ /d 'C:\mit tool' /f
+check getkey 'SOFTWARE\Microsoft\Shared Tools\MSINFO' PATH false
+check start Started 'C:\mit tool\gelaufen'
+
 echo "== PATH stored with zero bytes: the folder entry is not consulted"
 fresh
 import "$(hklm_path "$msinfo")" '"PATH"=hex(1):'
