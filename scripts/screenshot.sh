@@ -42,22 +42,67 @@ window_id() {
   echo "$id"
 }
 
+# Saves a picture once the screen has stopped changing: two pictures in a row that are the same.
+# Arguments: the file, then what import takes to choose the part (-window <id>, or -window root
+# -crop <geometry>).
+ruhig_aufnehmen() {
+  local datei=$1 vorher jetzt
+  shift
+  vorher=$(mktemp --suffix=.png)
+  jetzt=$(mktemp --suffix=.png)
+  import "$@" "$vorher"
+  for _ in $(seq 50); do
+    import "$@" "$jetzt"
+    if [ "$(compare -metric AE "$vorher" "$jetzt" null: 2>&1 || true)" = 0 ]; then
+      mv "$jetzt" "$datei"
+      rm -f "$vorher"
+      echo "screenshot: saved $datei"
+      return 0
+    fi
+    mv "$jetzt" "$vorher"
+  done
+  echo "screenshot: $datei would not stop changing" >&2
+  exit 1
+}
+
+# A point of the window, given in its unscaled pixels; the scale may be a fraction, which the
+# shell's arithmetic does not take.
+punkt() {
+  awk -v a="$x" -v b="$y" -v px="$1" -v py="$2" -v s="$scale" \
+    'BEGIN { printf "%d %d", a + px * s, b + py * s }'
+}
+# The window with room below and to the right for a menu opened at a point inside it.
+mit_menue() {
+  awk -v a="$x" -v b="$y" -v w="$breite" -v h="$hoehe" -v s="$scale" \
+    'BEGIN { printf "%dx%d+%d+%d", w + 200 * s, h + 120 * s, a, b }'
+}
+
 # Without a style the program takes the one it would take anyway.
 [ -z "$style" ] || export QT_STYLE_OVERRIDE=$style
 QT_SCALE_FACTOR=$scale "$program" 2>/dev/null &
 app=$!
 mkdir -p "$out"
 main=$(window_id 'Häufigkeit von Ziffern berechen')
-sleep 1 # let the first paint finish
-import -window "$main" "$out/hauptfenster$suffix.png"
-echo "screenshot: saved $out/hauptfenster$suffix.png"
+ruhig_aufnehmen "$out/hauptfenster$suffix.png" -window "$main"
+eval "$(xwininfo -id "$main" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}
+  /Width:/{print "breite="$2} /Height:/{print "hoehe="$2}')"
+
+# Only at scale 1: Qt's own menu of a field in German ("Höchste Zahl" at 112,59, 57 x 19), and the
+# result's copy menu after a run ("21 Ziffern" at 112,240, 89 x 17).
+if [ "$scale" = 1 ]; then
+  # shellcheck disable=SC2046
+  xdotool mousemove $(punkt 140 68) click 3
+  ruhig_aufnehmen "$out/kontextmenue$suffix.png" -window root -crop "$(mit_menue)"
+  xdotool key Escape
+  xdotool key Return
+  # shellcheck disable=SC2046
+  xdotool mousemove $(punkt 150 248) click 3
+  ruhig_aufnehmen "$out/kopieren$suffix.png" -window root -crop "$(mit_menue)"
+  xdotool key Escape
+fi
 
 # "Hilfe" sits at 224,280 with a size of 105 x 33 in the window.
-eval "$(xwininfo -id "$main" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}')"
-# The scale may be a fraction, which the shell's arithmetic does not take.
-xdotool mousemove "$(awk -v a="$x" -v s="$scale" 'BEGIN { printf "%d", a + 276 * s }')" \
-  "$(awk -v a="$y" -v s="$scale" 'BEGIN { printf "%d", a + 296 * s }')" click 1
+# shellcheck disable=SC2046
+xdotool mousemove $(punkt 276 296) click 1
 about=$(window_id 'Info zu Kardolin')
-sleep 1
-import -window "$about" "$out/info$suffix.png"
-echo "screenshot: saved $out/info$suffix.png"
+ruhig_aufnehmen "$out/info$suffix.png" -window "$about"
