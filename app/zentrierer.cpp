@@ -10,15 +10,26 @@ void Zentrierer::zentrieren(QWidget *fenster, const QScreen *bildschirm)
 {
     fenster->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fenster->size(),
                                              bildschirm->availableGeometry()));
+    beobachten(fenster, [bildschirm] { return bildschirm->availableGeometry(); });
+}
+
+void Zentrierer::aufBesitzerZentrieren(QWidget *fenster, const QWidget *besitzer)
+{
+    // A dialog lives shorter than its owner.
+    beobachten(fenster, [besitzer] { return besitzer->frameGeometry(); });
+}
+
+void Zentrierer::beobachten(QWidget *fenster, std::function<QRect()> ziel)
+{
     // The window system's window is where its exposure to the screen is told; make it now.
     fenster->winId();
-    auto *zentrierer = new Zentrierer(fenster, bildschirm);
+    auto *zentrierer = new Zentrierer(fenster, std::move(ziel));
     fenster->installEventFilter(zentrierer);
     fenster->windowHandle()->installEventFilter(zentrierer);
 }
 
-Zentrierer::Zentrierer(QWidget *fenster, const QScreen *bildschirm)
-    : QObject(fenster), fenster(fenster), bildschirm(bildschirm)
+Zentrierer::Zentrierer(QWidget *fenster, std::function<QRect()> ziel)
+    : QObject(fenster), fenster(fenster), ziel(std::move(ziel))
 {
 }
 
@@ -32,8 +43,7 @@ bool Zentrierer::eventFilter(QObject *objekt, QEvent *event)
             fenster->removeEventFilter(this);
             fenster->windowHandle()->removeEventFilter(this);
             const QRect aussen = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-                                                     fenster->frameGeometry().size(),
-                                                     bildschirm->availableGeometry());
+                                                     fenster->frameGeometry().size(), ziel());
             // A top-level window's position is that of its frame.
             fenster->move(aussen.topLeft());
             deleteLater();
