@@ -220,6 +220,30 @@ def waehlen(name, hin="shift+Tab"):
     return gesprochen()[m:]
 
 
+def aussenrahmen(titel):
+    """The outer frame (x, y, width, height) of the window with that title, as openbox frames it."""
+    fenster = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(titel)}$"],
+                             env=umgebung, capture_output=True, text=True).stdout.split()
+    if len(fenster) != 1:
+        return None
+    info = subprocess.run(["xwininfo", "-id", fenster[0]], env=umgebung, capture_output=True,
+                          text=True).stdout
+    werte = {k: int(v) for k, v in re.findall(r"(Absolute upper-left [XY]|Width|Height):\s+(-?\d+)",
+                                               info)}
+    rand = subprocess.run(["xprop", "-id", fenster[0], "_NET_FRAME_EXTENTS"], env=umgebung,
+                          capture_output=True, text=True).stdout
+    ausdehnung = [int(z) for z in re.findall(r"\d+", rand.split("=", 1)[-1])] if "=" in rand else []
+    if len(werte) != 4 or len(ausdehnung) != 4:
+        return None
+    links, rechts, oben, unten = ausdehnung
+    return (werte["Absolute upper-left X"] - links, werte["Absolute upper-left Y"] - oben,
+            werte["Width"] + links + rechts, werte["Height"] + oben + unten)
+
+
+def mitte(rahmen):
+    return (rahmen[0] + rahmen[2] / 2, rahmen[1] + rahmen[3] / 2)
+
+
 def prozente(zeilen):
     return [int(p) for z in zeilen for p in re.findall(r"(\d+) percent", z)]
 
@@ -280,7 +304,9 @@ try:
 
     # --- A fast run; on the way to the option Orca names the options' group.
     neu = waehlen("schnell")
-    pruefe("an option is announced with \"Berechnung\"", any("Berechnung" in z for z in neu), neu)
+    # "Berechnung:" with its colon: the options' tooltips speak of "Berechnung" too.
+    pruefe("an option is announced with \"Berechnung:\"", any("Berechnung:" in z for z in neu),
+           neu)
     m = marke()
     tasten("Return")
     nach_dem_lauf("fast run", m, "21 Ziffern")
@@ -309,6 +335,20 @@ try:
     tasten("Return")
     neu = hoere(re.escape("Höchste Zahl' muss"), m, "the range message")
     pruefe("the range message box is read", any(BEREICHSMELDUNG in z for z in neu), neu)
+    # The box moves to its place once openbox has framed it.
+    def mitten():
+        box, haupt = aussenrahmen("Kardolin"), aussenrahmen(TITEL)
+        if box and haupt and all(abs(a - b) <= 1 for a, b in zip(mitte(box), mitte(haupt))):
+            return box, haupt
+        return None
+    try:
+        warte(mitten, "the message box's frame to be centred on the window's", 20)
+    except Aufgegeben:
+        pass
+    box, haupt = aussenrahmen("Kardolin"), aussenrahmen(TITEL)
+    pruefe("the message box's outer frame is centred on the window's",
+           box and haupt and all(abs(a - b) <= 1 for a, b in zip(mitte(box), mitte(haupt))),
+           f"box {box}, window {haupt}")
     m = marke()
     tasten("Return")
     # No run was started: the focus goes back to the field it came from.
