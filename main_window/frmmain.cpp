@@ -3,6 +3,7 @@
 #include "ansage.h"
 #include "anwendung.h"
 #include "beschriftungzugang.h"
+#include "feldzugang.h"
 #include "fensterzugang.h"
 #include "fortschrittsbalken.h"
 #include "frmabout.h"
@@ -51,6 +52,7 @@ QLineEdit *textFeld(QWidget *eltern, const char *name, const QRect &ort, const Q
     feld->setText(text);
     feld->setToolTip(tipp);
     feld->setAccessibleName(zugaenglich);
+    FeldZugang::einrichten(feld);
     return feld;
 }
 

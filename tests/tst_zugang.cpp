@@ -126,6 +126,9 @@ private slots:
     void listeNurGanzeEintraege_data();
     void listeNurGanzeEintraege();
     void abgebrochenesListenende();
+    void felderGanz_data();
+    void felderGanz();
+    void felderBearbeitbar();
     void infoDialog();
 
 private:
@@ -610,6 +613,94 @@ void tst_Zugang::abgebrochenesListenende()
         for (const QString &zeile : gelesen.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
             QVERIFY2(eintrag.match(zeile).hasMatch(), qPrintable(zeile));
     QVERIFY(waehrend.last().size() > 200);
+}
+
+void tst_Zugang::felderGanz_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Text1, 0") << "Text1"
+                              << "0";
+    QTest::newRow("Text2, 100") << "Text2"
+                                << "100";
+    QTest::newRow("Text2, 99999") << "Text2"
+                                  << "99999";
+    QTest::newRow("Text3, 1") << "Text3"
+                              << "1";
+    QTest::newRow("Text1, empty") << "Text1"
+                                  << "";
+}
+
+void tst_Zugang::felderGanz()
+{
+    // Orca reads a field run by run of text attributes: one run over the whole text, or it loses
+    // the last character ("10" for "100").
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    auto *feld = control<QLineEdit>(qPrintable(name));
+    feld->setText(text);
+    QAccessibleInterface *schnittstelle = zugang(feld);
+    QCOMPARE(schnittstelle->role(), QAccessible::EditableText);
+    QVERIFY(schnittstelle->state().editable);
+    QCOMPARE(schnittstelle->text(QAccessible::Value), text);
+    QAccessibleTextInterface *lesen = schnittstelle->textInterface();
+    QVERIFY(lesen);
+    QVERIFY(schnittstelle->editableTextInterface());
+    QCOMPARE(lesen->characterCount(), int(text.size()));
+    QCOMPARE(lesen->text(0, lesen->characterCount()), text);
+    for (int stelle = 0; stelle <= text.size(); ++stelle) {
+        int anfang = -1;
+        int ende = -1;
+        lesen->attributes(stelle, &anfang, &ende);
+        QCOMPARE(anfang, 0);
+        QCOMPARE(ende, int(text.size()));
+    }
+
+    // Each character where the field paints it, left to right, and found again by its place.
+    const QRect imFeld(feld->mapToGlobal(QPoint()), feld->size());
+    int rechtsVorher = imFeld.left();
+    for (int stelle = 0; stelle < text.size(); ++stelle) {
+        const QRect zeichen = lesen->characterRect(stelle);
+        QVERIFY2(imFeld.contains(zeichen), qPrintable(QString::number(stelle)));
+        QVERIFY(zeichen.width() > 0);
+        QVERIFY(zeichen.left() >= rechtsVorher);
+        rechtsVorher = zeichen.right();
+        QCOMPARE(lesen->offsetAtPoint(QPoint(zeichen.left() + 1, zeichen.center().y())), stelle);
+    }
+    QVERIFY(lesen->characterRect(int(text.size())).isEmpty());
+
+    // The selection the field makes on entering it.
+    control("cmdHilfe")->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(control("cmdHilfe")->hasFocus());
+    feld->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(feld->hasFocus());
+    int anfang = -1;
+    int ende = -1;
+    lesen->selection(0, &anfang, &ende);
+    QCOMPARE(lesen->selectionCount(), text.isEmpty() ? 0 : 1);
+    QCOMPARE(ende - anfang, int(text.size()));
+}
+
+void tst_Zugang::felderBearbeitbar()
+{
+    // A reader's user may edit through the interface; the field's length limit holds.
+    auto *feld = control<QLineEdit>("Text2");
+    feld->setText(QStringLiteral("100"));
+    QAccessibleEditableTextInterface *schreiben = zugang(feld)->editableTextInterface();
+    QVERIFY(schreiben);
+    schreiben->insertText(3, QStringLiteral("234"));
+    QCOMPARE(feld->text(), QStringLiteral("10023"));
+    schreiben->deleteText(0, 2);
+    QCOMPARE(feld->text(), QStringLiteral("023"));
+    schreiben->replaceText(1, 3, QStringLiteral("7"));
+    QCOMPARE(feld->text(), QStringLiteral("07"));
+    QAccessibleTextInterface *lesen = zugang(feld)->textInterface();
+    lesen->setSelection(0, 0, 1);
+    QCOMPARE(feld->selectedText(), QStringLiteral("0"));
+    lesen->removeSelection(0);
+    QVERIFY(!feld->hasSelectedText());
+    lesen->setCursorPosition(1);
+    QCOMPARE(lesen->cursorPosition(), 1);
 }
 
 void tst_Zugang::infoDialog()
