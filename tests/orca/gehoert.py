@@ -284,7 +284,12 @@ try:
 
     # --- Start: the window and the first field.
     m = marke()
-    kardolin = starten([programm], QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    # A PATH of its own without any system information tool (hardinfo, kinfocenter, lshw-gtk), so
+    # that "Systeminfo..." answers with its message on every machine; the program needs no other.
+    leerer_pfad = os.path.join(wurzel, "pfad")
+    os.makedirs(leerer_pfad)
+    kardolin = starten([programm], QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       PATH=leerer_pfad)
     try:
         hoere(r"Niedrigste Zahl", m, "the window and its first field")
     except Aufgegeben:
