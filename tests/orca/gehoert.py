@@ -322,8 +322,18 @@ try:
     tasten("Return")
     nach_dem_lauf("very fast run", m, "21 Ziffern")
 
-    # --- 500 to 999: the bar must never be read above 100 percent.
+    # --- 500 to 999: the bar must never be read above 100 percent. On the way, a field is read
+    # whole: "100", not "10".
+    m = marke()
     gehe_zu(pyatspi.ROLE_TEXT, "Höchste Zahl", "shift+Tab")
+    # Orca names the field, then reads its text with the selection.
+    def nach_dem_namen():
+        neu = gesprochen()[m:]
+        stellen = [k for k, z in enumerate(neu) if "Höchste Zahl: text" in z]
+        return neu[stellen[-1] + 1] if stellen and stellen[-1] + 1 < len(neu) else None
+    gelesen = warte(nach_dem_namen, "Orca to read the field \"Höchste Zahl\"")
+    pruefe("the field \"Höchste Zahl\" is read whole: \"100 selected\"",
+           gelesen.startswith("sagt: 100 selected"), gelesen)
     feld_setzen("Höchste Zahl", "999")
     gehe_zu(pyatspi.ROLE_TEXT, "Niedrigste Zahl", "shift+Tab")
     feld_setzen("Niedrigste Zahl", "500")
