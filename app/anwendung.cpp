@@ -2,6 +2,7 @@
 
 #include "qtuebersetzung.h"
 #include "schriftwahl.h"
+#include "zentrierer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -59,6 +60,10 @@ void meldung(QWidget *eltern, const QString &text)
             raster->setHorizontalSpacing(0);
             raster->setColumnStretch(1, 1);
         }
+    // Qt centres a dialog's client area on its owner, which puts the box a title bar too high;
+    // the windows are centred by their outer frames, and so is the box.
+    if (eltern)
+        Zentrierer::aufBesitzerZentrieren(&box, eltern->window());
     box.exec();
 }
 

@@ -21,15 +21,15 @@ const FortschrittsBalken *BalkenZugang::balken() const
 
 QVariant BalkenZugang::currentValue() const
 {
-    return double(balken()->wert());
+    return balken()->vorleseWert();
 }
 
 QVariant BalkenZugang::maximumValue() const
 {
-    return double(balken()->maxWert());
+    return balken()->vorleseSpanne();
 }
 
 QVariant BalkenZugang::minimumValue() const
 {
-    return double(balken()->minWert());
+    return 0.0;
 }

@@ -4,8 +4,9 @@
 
 class FortschrittsBalken;
 
-// What assistive technology reads of the progress bar: the three floats a run stores, as numbers.
-// QProgressBar's own interface would read its integer range and value, which this bar never sets.
+// What assistive technology reads of the progress bar: the run's floats as numbers, its range
+// moved to start at 0 (see FortschrittsBalken::vorleseWert). QProgressBar's own interface would
+// read its integer range and value, which this bar never sets.
 class BalkenZugang : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:

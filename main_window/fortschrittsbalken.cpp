@@ -9,7 +9,7 @@
 
 FortschrittsBalken::FortschrittsBalken(QWidget *parent)
     : QProgressBar(parent), bildtakt(this, [this] {
-          QAccessibleValueChangeEvent event(this, double(stand));
+          QAccessibleValueChangeEvent event(this, vorleseWert());
           QAccessible::updateAccessibility(&event);
       })
 {
@@ -33,6 +33,16 @@ void FortschrittsBalken::setzeWert(float wert)
 {
     stand = wert;
     anzeigeNachziehen();
+}
+
+double FortschrittsBalken::vorleseSpanne() const
+{
+    return qMax(0.0, double(obergrenze) - double(untergrenze));
+}
+
+double FortschrittsBalken::vorleseWert() const
+{
+    return qBound(0.0, double(stand) - double(untergrenze), vorleseSpanne());
 }
 
 double FortschrittsBalken::anteil() const

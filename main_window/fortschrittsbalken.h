@@ -23,6 +23,13 @@ public:
     void setzeMin(float wert);
     void setzeWert(float wert);
 
+    // The bar as assistive technology reads it: how far the run is into its range, out of the
+    // range's size, both counted from 0. Readers make a percentage of value / (maximum - minimum),
+    // Orca among them, which is right only for a range that starts at 0: 500 to 999 was read as
+    // 200 percent. The value always lies between 0 and the size.
+    double vorleseWert() const;
+    double vorleseSpanne() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

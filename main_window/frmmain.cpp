@@ -1,12 +1,16 @@
 #include "frmmain.h"
 
+#include "ansage.h"
 #include "anwendung.h"
 #include "beschriftungzugang.h"
+#include "feldzugang.h"
 #include "fensterzugang.h"
 #include "fortschrittsbalken.h"
 #include "frmabout.h"
 #include "listenanzeige.h"
+#include "optionzugang.h"
 #include "schrift.h"
+#include "standardknopf.h"
 #include "steuerelement.h"
 #include "trennlinie.h"
 #include "twips.h"
@@ -51,6 +55,7 @@ QLineEdit *textFeld(QWidget *eltern, const char *name, const QRect &ort, const Q
     feld->setText(text);
     feld->setToolTip(tipp);
     feld->setAccessibleName(zugaenglich);
+    FeldZugang::einrichten(feld);
     return feld;
 }
 
@@ -63,10 +68,11 @@ QRadioButton *option(QWidget *eltern, const char *name, const QRect &ort, const 
     return knopf;
 }
 
-QPushButton *knopf(QWidget *eltern, const char *name, const QRect &ort, const QString &text,
-                   const QString &tipp)
+template <typename Knopf = QPushButton>
+Knopf *knopf(QWidget *eltern, const char *name, const QRect &ort, const QString &text,
+             const QString &tipp)
 {
-    auto *schaltflaeche = steuerelement<QPushButton>(eltern, name, ort);
+    auto *schaltflaeche = steuerelement<Knopf>(eltern, name, ort);
     schaltflaeche->setText(text);
     schaltflaeche->setToolTip(tipp);
     // Enter on a focused button presses that button, as on Windows; Qt does so only in dialogs
@@ -102,6 +108,7 @@ const QString tippT2 = QStringLiteral(
     "Zahlen von 0 - 99999 sind möglich ...");
 const QString tippT3 = QStringLiteral("Geben Sie hier die Ziffer an, nach der gesucht werden soll. "
                                       "Zahlen von 0 - 9 sind möglich ...");
+const QString ergebnisTitel = QStringLiteral("Ergebnis:");
 const QString tippT5 =
     QStringLiteral("Hier steht nach der Berechnung die Anzahl der gefundenen Ziffern ...");
 
@@ -166,10 +173,12 @@ frmMain::frmMain(QWidget *parent)
     Label2->setBuddy(Text2);
     Label3->setBuddy(Text3);
     BeschriftungZugang::benennen(Label7, {Option1, Option2, Option3});
+    for (QRadioButton *knopf : {Option1, Option2, Option3})
+        OptionZugang::beschriften(knopf, Label7);
 
     Frame2 = rahmen(this, "Frame2", twipsRechteck(120, 3240, 3135, 855), QStringLiteral("Ausgabe"));
     QLabel *Label4 = obenbuendigesLabel(Frame2, "Label4", twipsRechteck(240, 360, 1095, 255),
-                                        QStringLiteral("Ergebnis:"), tippT5);
+                                        ergebnisTitel, tippT5);
     Label5 = obenbuendigesLabel(Frame2, "Label5", twipsRechteck(1560, 360, 1335, 255), QString(),
                                 tippT5);
     // The result is read as the label's own text, announced at every change; "Ergebnis:" names it.
@@ -189,9 +198,9 @@ frmMain::frmMain(QWidget *parent)
         QStringLiteral("Hier sehen Sie, wie weit die Berechnung vorangeschritten ist ..."));
     ProgressBar1->setAccessibleName(QStringLiteral("Verlauf"));
 
-    cmdBerechnen = knopf(this, "cmdBerechnen", twipsRechteck(120, 4200, 1575, 495),
-                         QStringLiteral("Berechnen"),
-                         QStringLiteral("Hiermit wird die Berechnung gestartet ..."));
+    cmdBerechnen = knopf<StandardKnopf>(
+        this, "cmdBerechnen", twipsRechteck(120, 4200, 1575, 495), QStringLiteral("Berechnen"),
+        QStringLiteral("Hiermit wird die Berechnung gestartet ..."));
     cmdBerechnen->setDefault(true);
     cmdAbbrechen = knopf(
         this, "cmdAbbrechen", twipsRechteck(1800, 4200, 1455, 495), QStringLiteral("Abbrechen"),
@@ -244,6 +253,7 @@ frmMain::frmMain(QWidget *parent)
     // The list's place was drawn for a frame whose border runs through the middle of its caption;
     // styles that put the border below the caption would have the first line cross it.
     Label6->setContentsMargins(0, qMax(0, Frame3->contentsRect().top() - Label6->y()), 0, 0);
+    ergebnisAnsage = new Ansage(this);
     Text1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -264,6 +274,10 @@ void frmMain::beimStartZeigen()
 void frmMain::cmdBerechnen_Click()
 {
     berechnung.BerechnungStarten();
+    // A reader speaks on its own only what happens to the focused control, and at the end of a run
+    // that is "Berechnen", whose name says nothing of the result. Told once the run is over and the
+    // focus is back, so that a reader speaks the result after the button, not before it.
+    ergebnisAnsage->sagen(ergebnisTitel + u' ' + Label5->text());
 }
 
 void frmMain::cmdAbbrechen_Click()

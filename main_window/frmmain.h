@@ -8,6 +8,7 @@
 #include <array>
 #include <variant>
 
+class Ansage;
 class FortschrittsBalken;
 class ListenAnzeige;
 class QGroupBox;
@@ -69,6 +70,8 @@ private:
     QPushButton *cmdBerechnen;
     QPushButton *cmdAbbrechen;
     QPushButton *cmdHilfe;
+    // Speaks the result to a screen reader when a run ends.
+    Ansage *ergebnisAnsage;
 
     // What a run reaches through Fenster, each at its enum's index; filled once by the
     // constructor. The texts sit in three kinds of control, all read and written whole.

@@ -5,6 +5,10 @@
 #include <QFrame>
 #include <QString>
 
+#include <functional>
+
+class QTextLayout;
+
 // A label for long texts that change often: the list of counted numbers.
 //
 // The text is broken at line ends (carriage return and line feed) and wrapped at the width, and
@@ -19,8 +23,14 @@ public:
 
     const QString &text() const { return inhalt; }
     void setText(const QString &text);
-    // The text as assistive technology reads it.
+    // The text as assistive technology reads it: whole lines only.
     QString vorlesetext() const;
+    // Where in the text vorlesetext() starts.
+    qsizetype vorleseAnfang() const;
+    // The place of the character at stelle of the text as painted, empty when it is not shown;
+    // and the place in the text of the character painted at punkt, -1 if there is none.
+    QRect zeichenRechteck(qsizetype stelle) const;
+    qsizetype stelleBei(const QPoint &punkt) const;
 
     QSize sizeHint() const override;
 
@@ -28,6 +38,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Lays the text out as it is painted, paragraph by paragraph from the top, and hands each
+    // paragraph with its start in the text and its top to besuchen, until a paragraph would start
+    // below the bottom edge or besuchen returns false.
+    void absaetzeLegen(const std::function<bool(const QTextLayout &absatz, qsizetype anfang,
+                                                qreal oben)> &besuchen) const;
+
     QString inhalt;
     Bildtakt bildtakt;
 };

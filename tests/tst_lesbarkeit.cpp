@@ -169,6 +169,8 @@ private slots:
     void kontrast();
     void schriftgroesse_data();
     void schriftgroesse();
+    void fokusAufBerechnen_data();
+    void fokusAufBerechnen();
 
 private:
     // Shows the window and takes its picture: the main window after a slow run, so that the
@@ -338,6 +340,39 @@ void tst_Lesbarkeit::schriftgroesse()
                  qPrintable(QStringLiteral("%1: %2 pt").arg(name).arg(schrift.pointSizeF())));
     }
     qInfo("%s pt", qPrintable(QString::number(aufnahme.schriften.first().second.pointSizeF())));
+}
+
+void tst_Lesbarkeit::fokusAufBerechnen_data()
+{
+    QTest::addColumn<QString>("thema");
+    for (const char *thema : {"hell", "dunkel", "windowsvista", "Adwaita", "Adwaita-Dark"})
+        QTest::newRow(thema) << thema;
+}
+
+void tst_Lesbarkeit::fokusAufBerechnen()
+{
+    // After every run the focus sits on "Berechnen"; a keyboard user must see it there, on the
+    // button that stays the default button with the focus and without it.
+    QFETCH(QString, thema);
+    if (!themaSetzen(thema))
+        QSKIP("this style is not on this system (adwaita-qt6 on Linux, windowsvista on Windows)");
+    frmMain haupt;
+    haupt.show();
+    haupt.activateWindow();
+    QVERIFY(wirdAktiv(&haupt));
+    auto *berechnen = finde<QPushButton>(&haupt, "cmdBerechnen");
+    QVERIFY(!berechnen->hasFocus());
+    QVERIFY(berechnen->isDefault());
+    const QImage ohne = berechnen->grab().toImage();
+    berechnen->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(berechnen->hasFocus());
+    QVERIFY(berechnen->isDefault());
+    const QImage mit = berechnen->grab().toImage();
+    QVERIFY2(mit != ohne, "\"Berechnen\" looks the same with the keyboard focus and without it");
+    // Away again, it looks as before.
+    finde<QWidget>(&haupt, "Text1")->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!berechnen->hasFocus());
+    QCOMPARE(berechnen->grab().toImage(), ohne);
 }
 
 QTEST_MAIN(tst_Lesbarkeit)

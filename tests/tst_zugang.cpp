@@ -1,10 +1,12 @@
 // What assistive technology reads of both windows, through Qt's accessibility interfaces, the
 // same ones the platform bridges (AT-SPI, UI Automation) hand to a screen reader.
 #include "fensterpruefung.h"
+#include "fortschrittsbalken.h"
 #include "frmabout.h"
 #include "frmmain.h"
 #include "keinsysinfo.h"
 #include "linkempfang.h"
+#include "listenanzeige.h"
 #include "orakel.h"
 
 #include <QAccessible>
@@ -13,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QtTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -23,21 +27,48 @@
 namespace
 {
 
-// The change events the windows sent, as a bridge would receive them.
+// The change events the windows sent, as a bridge would receive them; for a value, the range a
+// reader would read with it at that moment, for an object shown, its role and name then.
 struct Ereignis {
     QString name;
-    QAccessible::Event typ;
+    QAccessible::Event typ = QAccessible::InvalidEvent;
     QVariant wert;
+    double minimum = 0;
+    double maximum = 0;
+    QAccessible::Role rolle = QAccessible::NoRole;
+    QString gelesen;
 };
 QList<Ereignis> ereignisse;
 
 void aufzeichnen(QAccessibleEvent *event)
 {
-    QVariant wert;
-    if (event->type() == QAccessible::ValueChanged)
-        wert = static_cast<QAccessibleValueChangeEvent *>(event)->value();
-    ereignisse.append(
-        {event->object() ? event->object()->objectName() : QString(), event->type(), wert});
+    Ereignis ereignis;
+    ereignis.name = event->object() ? event->object()->objectName() : QString();
+    ereignis.typ = event->type();
+    QAccessibleInterface *schnittstelle = event->accessibleInterface();
+    if (event->type() == QAccessible::ValueChanged) {
+        ereignis.wert = static_cast<QAccessibleValueChangeEvent *>(event)->value();
+        if (QAccessibleValueInterface *wert =
+                schnittstelle ? schnittstelle->valueInterface() : nullptr) {
+            ereignis.minimum = wert->minimumValue().toDouble();
+            ereignis.maximum = wert->maximumValue().toDouble();
+        }
+    }
+    if (event->type() == QAccessible::ObjectShow && schnittstelle) {
+        ereignis.rolle = schnittstelle->role();
+        ereignis.gelesen = schnittstelle->text(QAccessible::Name);
+    }
+    ereignisse.append(ereignis);
+}
+
+// What the windows made known as notifications, in order: what a reader speaks by itself.
+QStringList mitteilungen()
+{
+    QStringList gesagt;
+    for (const Ereignis &e : std::as_const(ereignisse))
+        if (e.typ == QAccessible::ObjectShow && e.rolle == QAccessible::Notification)
+            gesagt << e.gelesen;
+    return gesagt;
 }
 
 int anzahl(const QString &name, QAccessible::Event typ)
@@ -84,6 +115,20 @@ private slots:
     void fokusBeimLauf_data();
     void fokusBeimLauf();
     void ansagenImBildtakt();
+    void ergebnisMitgeteilt_data();
+    void ergebnisMitgeteilt();
+    void abbruchMitgeteilt();
+    void mitteilungUnsichtbar();
+    void balkenVonNull_data();
+    void balkenVonNull();
+    void optionenMitBerechnung();
+    void listeZeilenweise();
+    void listeNurGanzeEintraege_data();
+    void listeNurGanzeEintraege();
+    void abgebrochenesListenende();
+    void felderGanz_data();
+    void felderGanz();
+    void felderBearbeitbar();
     void infoDialog();
 
 private:
@@ -296,6 +341,366 @@ void tst_Zugang::ansagenImBildtakt()
     QVERIFY2(gelesen.size() > 3000 && gelesen.size() <= 4000,
              qPrintable(QString::number(gelesen.size())));
     QVERIFY(orakel::liste(0, 99999, 1).startsWith(gelesen + QStringLiteral("\r\n")));
+}
+
+void tst_Zugang::ergebnisMitgeteilt_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("von");
+    QTest::addColumn<QString>("bis");
+    QTest::addColumn<QString>("ziffer");
+    QTest::addColumn<QString>("gesagt");
+    QTest::newRow("langsam") << "Option1"
+                             << "0"
+                             << "100"
+                             << "1"
+                             << "Ergebnis: 21 Ziffern";
+    QTest::newRow("schnell") << "Option2"
+                             << "0"
+                             << "100"
+                             << "1"
+                             << "Ergebnis: 21 Ziffern";
+    QTest::newRow("sehr schnell") << "Option3"
+                                  << "0"
+                                  << "100"
+                                  << "1"
+                                  << "Ergebnis: 21 Ziffern";
+    QTest::newRow("one digit") << "Option1"
+                               << "0"
+                               << "9"
+                               << "5"
+                               << "Ergebnis: 1 Ziffer";
+    QTest::newRow("none") << "Option2"
+                          << "2"
+                          << "9"
+                          << "1"
+                          << "Ergebnis: 0 Ziffern";
+    QTest::newRow("bad range") << "Option1"
+                               << "50"
+                               << "10"
+                               << "1"
+                               << "Ergebnis: Abgebrochen ...";
+}
+
+void tst_Zugang::ergebnisMitgeteilt()
+{
+    // A reader speaks by itself only what happens to the focused control; the result is made
+    // known as a notification, once, after the run has given the focus back to "Berechnen".
+    QFETCH(QString, option);
+    QFETCH(QString, von);
+    QFETCH(QString, bis);
+    QFETCH(QString, ziffer);
+    QFETCH(QString, gesagt);
+    control<QRadioButton>(qPrintable(option))->setChecked(true);
+    control<QLineEdit>("Text3")->setText(ziffer);
+    if (von.toInt() > bis.toInt())
+        waechter->erwarten([](QWidget *) {});
+    ereignisse.clear();
+    rechnen(von, bis);
+    QCOMPARE(mitteilungen(), QStringList{gesagt});
+
+    // Nothing is made known while the run goes on: the notification follows the run's last
+    // focus change.
+    const auto mitteilung = std::find_if(ereignisse.cbegin(), ereignisse.cend(), [](const auto &e) {
+        return e.typ == QAccessible::ObjectShow && e.rolle == QAccessible::Notification;
+    });
+    QVERIFY(std::none_of(mitteilung + 1, ereignisse.cend(),
+                         [](const Ereignis &e) { return e.typ == QAccessible::Focus; }));
+    // A range refused before any run leaves the focus to the message box's owner.
+    if (von.toInt() <= bis.toInt())
+        QCOMPARE(QApplication::focusWidget(), control("cmdBerechnen"));
+
+    // Once per run: a second run says its result once more.
+    if (von.toInt() > bis.toInt())
+        waechter->erwarten([](QWidget *) {});
+    ereignisse.clear();
+    QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
+    QCOMPARE(mitteilungen(), QStringList{gesagt});
+}
+
+void tst_Zugang::abbruchMitgeteilt()
+{
+    control<QLineEdit>("Text2")->setText(QStringLiteral("99999"));
+    auto *balken = control<FortschrittsBalken>("ProgressBar1");
+    QStringList waehrendDesLaufs;
+    // The timer fires from the run's event pump, where a user's click would land.
+    QTimer klicker;
+    klicker.setInterval(0);
+    connect(&klicker, &QTimer::timeout, this, [&] {
+        if (balken->wert() < 500)
+            return;
+        klicker.stop();
+        waehrendDesLaufs = mitteilungen();
+        QTest::mouseClick(control("cmdAbbrechen"), Qt::LeftButton);
+    });
+    ereignisse.clear();
+    klicker.start();
+    QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
+    QCOMPARE(control<QLabel>("Label5")->text(), QStringLiteral("Abgebrochen ..."));
+    QCOMPARE(waehrendDesLaufs, QStringList());
+    QCOMPARE(mitteilungen(), QStringList{QStringLiteral("Ergebnis: Abgebrochen ...")});
+}
+
+void tst_Zugang::mitteilungUnsichtbar()
+{
+    // The notification is a widget in the window that a sighted user never sees.
+    const QImage vorher = fenster->grab().toImage();
+    rechnen(QStringLiteral("0"), QStringLiteral("100"));
+    auto *mitteilung = control("Ansage");
+    QVERIFY(mitteilung->isVisible());
+    QCOMPARE(mitteilung->focusPolicy(), Qt::NoFocus);
+    const QImage mit = fenster->grab().toImage();
+    mitteilung->hide();
+    QCOMPARE(fenster->grab().toImage(), mit);
+    QVERIFY(vorher != mit); // the result shows, so the pictures can tell a difference
+}
+
+void tst_Zugang::balkenVonNull_data()
+{
+    QTest::addColumn<QString>("von");
+    QTest::addColumn<QString>("bis");
+    QTest::addColumn<double>("spanne");
+    QTest::newRow("0 to 100") << "0"
+                              << "100" << 101.0;
+    QTest::newRow("500 to 999") << "500"
+                                << "999" << 500.0;
+    QTest::newRow("99999 alone") << "99999"
+                                 << "99999" << 1.0;
+}
+
+void tst_Zugang::balkenVonNull()
+{
+    // Readers make a percentage of value / (maximum - minimum): the bar is read from 0, and every
+    // value announced lies in the range read with it.
+    QFETCH(QString, von);
+    QFETCH(QString, bis);
+    QFETCH(double, spanne);
+    for (const char *option : {"Option1", "Option2", "Option3"}) {
+        control<QRadioButton>(option)->setChecked(true);
+        ereignisse.clear();
+        rechnen(von, bis);
+        QAccessibleValueInterface *wert = zugang(control("ProgressBar1"))->valueInterface();
+        QCOMPARE(wert->minimumValue().toDouble(), 0.0);
+        QCOMPARE(wert->maximumValue().toDouble(), spanne);
+        QCOMPARE(wert->currentValue().toDouble(), spanne);
+        QTRY_VERIFY(anzahl(QStringLiteral("ProgressBar1"), QAccessible::ValueChanged) >= 1);
+        for (const Ereignis &e : std::as_const(ereignisse))
+            if (e.name == QLatin1String("ProgressBar1") && e.typ == QAccessible::ValueChanged) {
+                QCOMPARE(e.minimum, 0.0);
+                QVERIFY2(
+                    e.wert.toDouble() >= 0.0 && e.wert.toDouble() <= e.maximum,
+                    qPrintable(QStringLiteral("%1 of %2").arg(e.wert.toDouble()).arg(e.maximum)));
+            }
+    }
+}
+
+void tst_Zugang::optionenMitBerechnung()
+{
+    // Orca names a radio button's group by its first label: "Berechnung:", not the group box.
+    for (const char *name : {"Option1", "Option2", "Option3"}) {
+        QAccessibleInterface *option = zugang(control(name));
+        QCOMPARE(option->role(), QAccessible::RadioButton);
+        QCOMPARE(option->text(QAccessible::Name), control<QRadioButton>(name)->text());
+        QCOMPARE(option->text(QAccessible::Description), control(name)->toolTip());
+        const auto label = option->relations(QAccessible::Label);
+        QVERIFY(label.size() >= 2);
+        QCOMPARE(label.first().first->object()->objectName(), QStringLiteral("Label7"));
+        QCOMPARE(label.first().second, QAccessible::Label);
+        QCOMPARE(label.at(1).first->object()->objectName(), QStringLiteral("Frame1"));
+        QVERIFY(option->state().checkable);
+        QCOMPARE(bool(option->state().checked), control<QRadioButton>(name)->isChecked());
+    }
+    // Chosen through its action, as a reader's user may.
+    QAccessibleInterface *schnell = zugang(control("Option2"));
+    QVERIFY(schnell->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+    ereignisse.clear();
+    schnell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(control<QRadioButton>("Option2")->isChecked());
+    QVERIFY(schnell->state().checked);
+    QVERIFY(!zugang(control("Option1"))->state().checked);
+}
+
+void tst_Zugang::listeZeilenweise()
+{
+    rechnen(QStringLiteral("0"), QStringLiteral("100"));
+    QAccessibleInterface *liste = zugang(control("Label6"));
+    QAccessibleTextInterface *text = liste->textInterface();
+    QVERIFY(text);
+    const QString gelesen = liste->text(QAccessible::Name);
+    QCOMPARE(text->characterCount(), int(gelesen.size()));
+    QCOMPARE(text->text(0, text->characterCount()), gelesen);
+
+    // Line by line, as a reader steps through it: the twenty entries, newest first.
+    QStringList zeilen;
+    int anfang = 0;
+    int ende = 0;
+    for (int stelle = 0; stelle < text->characterCount(); stelle = ende) {
+        const QString zeile = text->textAtOffset(stelle, QAccessible::LineBoundary, &anfang, &ende);
+        QCOMPARE(anfang, stelle);
+        QVERIFY(ende > anfang);
+        zeilen << zeile.trimmed();
+    }
+    QCOMPARE(zeilen, orakel::liste(0, 100, 1).trimmed().split(QStringLiteral("\r\n")));
+
+    // Each line where it is painted, one below the other, and found again by its place.
+    const int zweite = int(gelesen.indexOf(u'\n')) + 1;
+    const QRect erstesZeichen = text->characterRect(0);
+    const QRect zweiteZeile = text->characterRect(zweite);
+    QVERIFY(!erstesZeichen.isEmpty());
+    QVERIFY(control("Label6")
+                ->rect()
+                .translated(control("Label6")->mapToGlobal(QPoint()))
+                .contains(erstesZeichen));
+    QCOMPARE(zweiteZeile.left(), erstesZeichen.left());
+    QVERIFY(zweiteZeile.top() >= erstesZeichen.bottom());
+    QCOMPARE(text->offsetAtPoint(zweiteZeile.center()), zweite);
+    int runAnfang = -1;
+    int runEnde = -1;
+    text->attributes(5, &runAnfang, &runEnde);
+    QCOMPARE(runAnfang, 0);
+    QCOMPARE(runEnde, text->characterCount());
+}
+
+void tst_Zugang::listeNurGanzeEintraege_data()
+{
+    QTest::addColumn<QString>("gezeigt");
+    QTest::addColumn<QString>("gelesen");
+    QTest::newRow("head cut inside an entry") << "Zahl: 12 Zi.: 1\r\nZahl: 11 Zi.: 2\r\nZahl: 10 Zi"
+                                              << "Zahl: 12 Zi.: 1\r\nZahl: 11 Zi.: 2";
+    QTest::newRow("head cut after an entry") << "Zahl: 12 Zi.: 1\r\nZahl: 11 Zi.: 2\r\n"
+                                             << "Zahl: 12 Zi.: 1\r\nZahl: 11 Zi.: 2";
+    QTest::newRow("notice") << "\r\nBei der schnellen Berechnung werden hier keine Zahlen "
+                               "angezeigt!"
+                            << "Bei der schnellen Berechnung werden hier keine Zahlen angezeigt!";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void tst_Zugang::listeNurGanzeEintraege()
+{
+    QFETCH(QString, gezeigt);
+    QFETCH(QString, gelesen);
+    control<ListenAnzeige>("Label6")->setText(gezeigt);
+    QAccessibleInterface *liste = zugang(control("Label6"));
+    QCOMPARE(liste->text(QAccessible::Name), gelesen);
+    QCOMPARE(liste->textInterface()->text(0, -1), gelesen);
+}
+
+void tst_Zugang::abgebrochenesListenende()
+{
+    // During a slow run and after its cancel the list shows the first 300 characters of the
+    // whole; what a reader gets ends with a whole entry all the same.
+    control<QLineEdit>("Text2")->setText(QStringLiteral("99999"));
+    auto *balken = control<FortschrittsBalken>("ProgressBar1");
+    QStringList waehrend;
+    QTimer klicker;
+    klicker.setInterval(0);
+    connect(&klicker, &QTimer::timeout, this, [&] {
+        waehrend << zugang(control("Label6"))->text(QAccessible::Name);
+        if (balken->wert() < 1234)
+            return;
+        klicker.stop();
+        QTest::mouseClick(control("cmdAbbrechen"), Qt::LeftButton);
+    });
+    klicker.start();
+    QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
+    QCOMPARE(control<QLabel>("Label5")->text(), QStringLiteral("Abgebrochen ..."));
+    waehrend << zugang(control("Label6"))->text(QAccessible::Name);
+    QVERIFY(control<ListenAnzeige>("Label6")->text().size() == 300);
+    const QRegularExpression eintrag(QStringLiteral("^Zahl: \\d+ Zi\\.: \\d+$"));
+    for (const QString &gelesen : std::as_const(waehrend))
+        for (const QString &zeile : gelesen.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            QVERIFY2(eintrag.match(zeile).hasMatch(), qPrintable(zeile));
+    QVERIFY(waehrend.last().size() > 200);
+}
+
+void tst_Zugang::felderGanz_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Text1, 0") << "Text1"
+                              << "0";
+    QTest::newRow("Text2, 100") << "Text2"
+                                << "100";
+    QTest::newRow("Text2, 99999") << "Text2"
+                                  << "99999";
+    QTest::newRow("Text3, 1") << "Text3"
+                              << "1";
+    QTest::newRow("Text1, empty") << "Text1"
+                                  << "";
+}
+
+void tst_Zugang::felderGanz()
+{
+    // Orca reads a field run by run of text attributes: one run over the whole text, or it loses
+    // the last character ("10" for "100").
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    auto *feld = control<QLineEdit>(qPrintable(name));
+    feld->setText(text);
+    QAccessibleInterface *schnittstelle = zugang(feld);
+    QCOMPARE(schnittstelle->role(), QAccessible::EditableText);
+    QVERIFY(schnittstelle->state().editable);
+    QCOMPARE(schnittstelle->text(QAccessible::Value), text);
+    QAccessibleTextInterface *lesen = schnittstelle->textInterface();
+    QVERIFY(lesen);
+    QVERIFY(schnittstelle->editableTextInterface());
+    QCOMPARE(lesen->characterCount(), int(text.size()));
+    QCOMPARE(lesen->text(0, lesen->characterCount()), text);
+    for (int stelle = 0; stelle <= text.size(); ++stelle) {
+        int anfang = -1;
+        int ende = -1;
+        lesen->attributes(stelle, &anfang, &ende);
+        QCOMPARE(anfang, 0);
+        QCOMPARE(ende, int(text.size()));
+    }
+
+    // Each character where the field paints it, left to right, and found again by its place.
+    const QRect imFeld(feld->mapToGlobal(QPoint()), feld->size());
+    int rechtsVorher = imFeld.left();
+    for (int stelle = 0; stelle < text.size(); ++stelle) {
+        const QRect zeichen = lesen->characterRect(stelle);
+        QVERIFY2(imFeld.contains(zeichen), qPrintable(QString::number(stelle)));
+        QVERIFY(zeichen.width() > 0);
+        QVERIFY(zeichen.left() >= rechtsVorher);
+        rechtsVorher = zeichen.right();
+        QCOMPARE(lesen->offsetAtPoint(QPoint(zeichen.left() + 1, zeichen.center().y())), stelle);
+    }
+    QVERIFY(lesen->characterRect(int(text.size())).isEmpty());
+
+    // The selection the field makes on entering it.
+    control("cmdHilfe")->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(control("cmdHilfe")->hasFocus());
+    feld->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(feld->hasFocus());
+    int anfang = -1;
+    int ende = -1;
+    lesen->selection(0, &anfang, &ende);
+    QCOMPARE(lesen->selectionCount(), text.isEmpty() ? 0 : 1);
+    QCOMPARE(ende - anfang, int(text.size()));
+}
+
+void tst_Zugang::felderBearbeitbar()
+{
+    // A reader's user may edit through the interface; the field's length limit holds.
+    auto *feld = control<QLineEdit>("Text2");
+    feld->setText(QStringLiteral("100"));
+    QAccessibleEditableTextInterface *schreiben = zugang(feld)->editableTextInterface();
+    QVERIFY(schreiben);
+    schreiben->insertText(3, QStringLiteral("234"));
+    QCOMPARE(feld->text(), QStringLiteral("10023"));
+    schreiben->deleteText(0, 2);
+    QCOMPARE(feld->text(), QStringLiteral("023"));
+    schreiben->replaceText(1, 3, QStringLiteral("7"));
+    QCOMPARE(feld->text(), QStringLiteral("07"));
+    QAccessibleTextInterface *lesen = zugang(feld)->textInterface();
+    lesen->setSelection(0, 0, 1);
+    QCOMPARE(feld->selectedText(), QStringLiteral("0"));
+    lesen->removeSelection(0);
+    QVERIFY(!feld->hasSelectedText());
+    lesen->setCursorPosition(1);
+    QCOMPARE(lesen->cursorPosition(), 1);
 }
 
 void tst_Zugang::infoDialog()

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+// Tells a screen reader a text once, by itself, while the focus stays where it is and nothing a
+// sighted user sees changes.
+//
+// Qt 6.4 has no announcement event, and readers speak a changed text only of the control with the
+// focus. What Orca does speak at once is a notification that appears: this widget is one. It
+// paints nothing and takes neither the focus nor the mouse; each announcement hides it, gives it
+// the text as its name and shows it again. It stays shown in between, so that hiding it cannot
+// overtake the announcement in a reader's queue.
+class Ansage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Ansage(QWidget *fenster);
+
+    void sagen(const QString &text);
+};

@@ -1,0 +1,432 @@
+"""Kardolin driven by keys only, with the real Orca listening: checks what Orca speaks.
+
+Started by orca-test.sh through the screen-reader session (a virtual display and a D-Bus session of
+its own). Starts openbox, Orca with a speech output that writes every utterance to a file
+(protokollsprache.py), and the program, all with a home and XDG folders of their own. Every step
+waits on what Orca has spoken, or on what the program shows over AT-SPI, never for a fixed time.
+Prints the whole transcript, one line per check and a closing 'N passed, N failed' line; exits
+non-zero when a check failed, 75 when the program could not reach the display.
+"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+programm = sys.argv[1]
+hier = os.path.dirname(os.path.abspath(__file__))
+# Generous: Orca, the bridge and the program share two cores with whatever else CI runs.
+GEDULD = 90
+# What Orca says of a run's end comes right after it follows the focus back; the test waits this
+# long beyond that before it calls it unsaid.
+NACHFRIST = 20
+TITEL = "Häufigkeit von Ziffern berechen"
+BEREICHSMELDUNG = "Die 'Höchste Zahl' muss gleich oder grösser als die 'Niedrigste Zahl' sein!"
+
+ergebnisse = []
+
+
+def pruefe(was, gut, gesehen=""):
+    ergebnisse.append(bool(gut))
+    print(("PASS: " if gut else "FAIL: ") + was + ("" if gut else f" (heard: {gesehen!r})"),
+          flush=True)
+    return gut
+
+
+class Aufgegeben(Exception):
+    pass
+
+
+# Surroundings of their own: Orca's settings, the program's and GLib's caches never touch the
+# user's, and nothing another session has started is found.
+wurzel = tempfile.mkdtemp(prefix="kardolin-orca-")
+umgebung = dict(os.environ)
+for schluessel, ordner in [("HOME", "home"), ("XDG_CONFIG_HOME", "config"),
+                           ("XDG_DATA_HOME", "data"), ("XDG_CACHE_HOME", "cache"),
+                           ("XDG_RUNTIME_DIR", "laufzeit")]:
+    pfad = os.path.join(wurzel, ordner)
+    os.makedirs(pfad, mode=0o700)
+    umgebung[schluessel] = pfad
+umgebung.update(LANG="C.UTF-8", LC_ALL="C.UTF-8", GSETTINGS_BACKEND="memory",
+                NO_AT_BRIDGE="0", GTK_MODULES="")
+umgebung.pop("QT_STYLE_OVERRIDE", None)
+
+protokoll = os.path.join(wurzel, "gesprochen.txt")
+open(protokoll, "w").close()
+
+# Orca's own settings: the log-only speech output, no key echo (the keys are the test's, not the
+# transcript's), every progress bar update spoken at once rather than every ten seconds.
+orca_einstellungen = os.path.join(wurzel, "orca")
+os.makedirs(orca_einstellungen)
+eigene = {
+    "speechServerFactory": "protokollsprache",
+    "speechFactoryModules": ["protokollsprache"],
+    "speechServerInfo": None,
+    "enableSpeech": True,
+    "enableKeyEcho": False,
+    "enableEchoByCharacter": False,
+    "enableEchoByWord": False,
+    "enableBraille": False,
+    "enableSound": False,
+    "progressBarUpdateInterval": 0,
+    "speakProgressBarUpdates": True,
+    "profile": ["Default", "default"],
+}
+with open(os.path.join(orca_einstellungen, "user-settings.conf"), "w") as datei:
+    json.dump({"general": dict(eigene, startingProfile=["Default", "default"]),
+               "profiles": {"default": eigene}, "pronunciations": {}, "keybindings": {}}, datei)
+
+prozesse = []
+
+
+def starten(befehl, **mehr):
+    # Each one's messages go to a file of its own, shown when the test fails.
+    fehler = open(os.path.join(wurzel, os.path.basename(befehl[0]) + ".err"), "w")
+    prozess = subprocess.Popen(befehl, env=dict(umgebung, **mehr), stdin=subprocess.DEVNULL,
+                               stdout=fehler, stderr=fehler)
+    prozesse.append(prozess)
+    return prozess
+
+
+def warte(bedingung, was, sekunden=GEDULD):
+    ende = time.monotonic() + sekunden
+    while time.monotonic() < ende:
+        wert = bedingung()
+        if wert:
+            return wert
+        time.sleep(0.05)
+    raise Aufgegeben(f"gave up after {sekunden} s waiting for {was}")
+
+
+def gesprochen():
+    with open(protokoll, encoding="utf-8") as datei:
+        return [z.rstrip("\n") for z in datei]
+
+
+def marke():
+    return len(gesprochen())
+
+
+def hoere(muster, seit, was=None, sekunden=GEDULD):
+    """Waits until Orca has said something matching muster after line seit; returns those lines."""
+    ausdruck = re.compile(muster)
+
+    def gefunden():
+        neu = gesprochen()[seit:]
+        return neu if any(ausdruck.search(z) for z in neu) else None
+
+    return warte(gefunden, was or f"Orca to say /{muster}/", sekunden)
+
+
+def tasten(*namen):
+    for name in namen:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=umgebung, check=True)
+
+
+def tippen(text):
+    subprocess.run(["xdotool", "type", "--delay", "40", text], env=umgebung, check=True)
+
+
+def anwendung_suchen():
+    for anwendung in pyatspi.Registry.getDesktop(0):
+        if anwendung is not None and anwendung.name == "Kardolin" and len(anwendung) > 0:
+            return anwendung
+    return None
+
+
+def alle(knoten):
+    if knoten is None:
+        return
+    yield knoten
+    for kind in knoten:
+        yield from alle(kind)
+
+
+def knoten(rolle, name):
+    for k in alle(anwendung_suchen()):
+        if k is not None and k.getRole() == rolle and k.name == name:
+            return k
+    return None
+
+
+def hat_fokus(rolle, name):
+    k = knoten(rolle, name)
+    return k is not None and k.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def feldtext(name):
+    k = knoten(pyatspi.ROLE_TEXT, name)
+    if k is None:
+        return None
+    text = k.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def feld_setzen(name, wert):
+    # Entering a field selects its text, so typing replaces it.
+    tippen(wert)
+    warte(lambda: feldtext(name) == wert, f'"{name}" to read {wert}')
+
+
+def gehe_zu(rolle, name, taste, hoechstens=8):
+    """Presses taste until the control has the focus and Orca has spoken of it."""
+    for _ in range(hoechstens):
+        if hat_fokus(rolle, name):
+            return
+        m = marke()
+        tasten(taste)
+        # Every move of the focus is spoken; the focus has settled once Orca has said something.
+        hoere(r".", m, f"Orca to follow {taste} on the way to \"{name}\"")
+    if not hat_fokus(rolle, name):
+        raise Aufgegeben(f"{taste} pressed {hoechstens} times did not reach \"{name}\"")
+
+
+OPTIONEN = ["langsam", "schnell", "sehr schnell"]
+
+
+def option_mit_fokus():
+    return next((o for o in OPTIONEN if hat_fokus(pyatspi.ROLE_RADIO_BUTTON, o)), None)
+
+
+def waehlen(name, hin="shift+Tab"):
+    """Goes to the speed options as a keyboard user does (Tab or Shift+Tab reaches the chosen one,
+    the arrow keys move within them), chooses name with Space and waits until it is checked.
+    Returns what Orca said on the way."""
+    m = marke()
+    for _ in range(4):
+        if option_mit_fokus():
+            break
+        n = marke()
+        tasten(hin)
+        hoere(r".", n, f"Orca to follow {hin} to the options")
+    for _ in range(len(OPTIONEN)):
+        jetzt = option_mit_fokus()
+        if jetzt is None or jetzt == name:
+            break
+        n = marke()
+        tasten("Down" if OPTIONEN.index(jetzt) < OPTIONEN.index(name) else "Up")
+        hoere(r".", n, f"Orca to follow the arrow key to \"{name}\"")
+    if option_mit_fokus() != name:
+        raise Aufgegeben(f"the keys did not reach the option \"{name}\"")
+    tasten("space")
+    option = lambda: knoten(pyatspi.ROLE_RADIO_BUTTON, name)
+    warte(lambda: option() and option().getState().contains(pyatspi.STATE_CHECKED),
+          f"\"{name}\" to be chosen")
+    return gesprochen()[m:]
+
+
+def aussenrahmen(titel):
+    """The outer frame (x, y, width, height) of the window with that title, as openbox frames it."""
+    fenster = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(titel)}$"],
+                             env=umgebung, capture_output=True, text=True).stdout.split()
+    if len(fenster) != 1:
+        return None
+    info = subprocess.run(["xwininfo", "-id", fenster[0]], env=umgebung, capture_output=True,
+                          text=True).stdout
+    werte = {k: int(v) for k, v in re.findall(r"(Absolute upper-left [XY]|Width|Height):\s+(-?\d+)",
+                                               info)}
+    rand = subprocess.run(["xprop", "-id", fenster[0], "_NET_FRAME_EXTENTS"], env=umgebung,
+                          capture_output=True, text=True).stdout
+    ausdehnung = [int(z) for z in re.findall(r"\d+", rand.split("=", 1)[-1])] if "=" in rand else []
+    if len(werte) != 4 or len(ausdehnung) != 4:
+        return None
+    links, rechts, oben, unten = ausdehnung
+    return (werte["Absolute upper-left X"] - links, werte["Absolute upper-left Y"] - oben,
+            werte["Width"] + links + rechts, werte["Height"] + oben + unten)
+
+
+def mitte(rahmen):
+    return (rahmen[0] + rahmen[2] / 2, rahmen[1] + rahmen[3] / 2)
+
+
+def prozente(zeilen):
+    return [int(p) for z in zeilen for p in re.findall(r"(\d+) percent", z)]
+
+
+def nach_dem_lauf(was, seit, erwartet):
+    """After a run: waits until Orca has followed the focus back to "Berechnen", then for what the
+    run should have made it say. Orca speaks a notification right after the focus it follows, so
+    the second wait is short; it gives up with a failed check, and the session goes on."""
+    warte(lambda: hat_fokus(pyatspi.ROLE_PUSH_BUTTON, "Berechnen"),
+          f"the focus back on \"Berechnen\" after the {was}")
+    hoere(r"Berechnen", seit, f"Orca to follow the focus back to \"Berechnen\" after the {was}")
+    try:
+        hoere(re.escape(erwartet), seit, f"{erwartet!r}", NACHFRIST)
+    except Aufgegeben:
+        pass
+    neu = gesprochen()[seit:]
+    pruefe(f"{was}: Orca speaks {erwartet!r}", any(erwartet in z for z in neu), neu)
+    pruefe(f"{was}: the focus stays on \"Berechnen\"",
+           hat_fokus(pyatspi.ROLE_PUSH_BUTTON, "Berechnen"))
+    return neu
+
+
+kardolin = None
+try:
+    openbox = starten(["openbox", "--sm-disable"])
+    warte(lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=umgebung,
+                                 capture_output=True, text=True).stdout.count("window id") > 0,
+          "openbox to manage the display")
+
+    orca = starten(["orca", "--user-prefs", orca_einstellungen] +
+                   (["--debug-file", os.path.join(wurzel, "orca-debug.out")]
+                    if os.environ.get("KARDOLIN_ORCA_DEBUG") else []),
+                   PYTHONPATH=hier, KARDOLIN_SPRACHPROTOKOLL=protokoll)
+    warte(lambda: gesprochen() or orca.poll() is not None, "Orca to start speaking")
+    if orca.poll() is not None:
+        raise Aufgegeben(f"Orca ended with status {orca.returncode} before it spoke")
+    print(f"Orca: {gesprochen()[0]}", flush=True)
+
+    # --- Start: the window and the first field.
+    m = marke()
+    # A PATH of its own without any system information tool (hardinfo, kinfocenter, lshw-gtk), so
+    # that "Systeminfo..." answers with its message on every machine; the program needs no other.
+    leerer_pfad = os.path.join(wurzel, "pfad")
+    os.makedirs(leerer_pfad)
+    kardolin = starten([programm], QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       PATH=leerer_pfad)
+    try:
+        hoere(r"Niedrigste Zahl", m, "the window and its first field")
+    except Aufgegeben:
+        if kardolin.poll() is not None:
+            with open(os.path.join(wurzel, os.path.basename(programm) + ".err")) as fehler:
+                if "could not connect to display" in fehler.read():
+                    print(f"the program could not connect to display {umgebung['DISPLAY']}")
+                    sys.exit(75)
+        raise
+    pruefe("the start names the window", any(TITEL in z for z in gesprochen()[m:]),
+           gesprochen()[m:])
+
+    # --- A slow run, 0 to 100, digit 1: Enter in the first field.
+    m = marke()
+    tasten("Return")
+    nach_dem_lauf("slow run", m, "21 Ziffern")
+
+    # --- A fast run; on the way to the option Orca names the options' group.
+    neu = waehlen("schnell")
+    # "Berechnung:" with its colon: the options' tooltips speak of "Berechnung" too.
+    pruefe("an option is announced with \"Berechnung:\"", any("Berechnung:" in z for z in neu),
+           neu)
+    m = marke()
+    tasten("Return")
+    nach_dem_lauf("fast run", m, "21 Ziffern")
+
+    # --- A very fast run.
+    waehlen("sehr schnell")
+    m = marke()
+    tasten("Return")
+    nach_dem_lauf("very fast run", m, "21 Ziffern")
+
+    # --- 500 to 999: the bar must never be read above 100 percent. On the way, a field is read
+    # whole: "100", not "10".
+    m = marke()
+    gehe_zu(pyatspi.ROLE_TEXT, "Höchste Zahl", "shift+Tab")
+    # Orca names the field, then reads its text with the selection.
+    def nach_dem_namen():
+        neu = gesprochen()[m:]
+        stellen = [k for k, z in enumerate(neu) if "Höchste Zahl: text" in z]
+        return neu[stellen[-1] + 1] if stellen and stellen[-1] + 1 < len(neu) else None
+    gelesen = warte(nach_dem_namen, "Orca to read the field \"Höchste Zahl\"")
+    pruefe("the field \"Höchste Zahl\" is read whole: \"100 selected\"",
+           gelesen.startswith("sagt: 100 selected"), gelesen)
+    feld_setzen("Höchste Zahl", "999")
+    gehe_zu(pyatspi.ROLE_TEXT, "Niedrigste Zahl", "shift+Tab")
+    feld_setzen("Niedrigste Zahl", "500")
+    m = marke()
+    tasten("Return")
+    nach_dem_lauf("very fast run over 500 to 999", m, "100 Ziffern")
+    hoch = [p for p in prozente(gesprochen()) if p > 100]
+    pruefe("no percentage above 100 is spoken", not hoch, [f"{p} percent" for p in hoch])
+
+    # --- A bad range: 500 to 100.
+    gehe_zu(pyatspi.ROLE_TEXT, "Höchste Zahl", "shift+Tab")
+    feld_setzen("Höchste Zahl", "100")
+    m = marke()
+    tasten("Return")
+    neu = hoere(re.escape("Höchste Zahl' muss"), m, "the range message")
+    pruefe("the range message box is read", any(BEREICHSMELDUNG in z for z in neu), neu)
+    # The box moves to its place once openbox has framed it.
+    def mitten():
+        box, haupt = aussenrahmen("Kardolin"), aussenrahmen(TITEL)
+        if box and haupt and all(abs(a - b) <= 1 for a, b in zip(mitte(box), mitte(haupt))):
+            return box, haupt
+        return None
+    try:
+        warte(mitten, "the message box's frame to be centred on the window's", 20)
+    except Aufgegeben:
+        pass
+    box, haupt = aussenrahmen("Kardolin"), aussenrahmen(TITEL)
+    pruefe("the message box's outer frame is centred on the window's",
+           box and haupt and all(abs(a - b) <= 1 for a, b in zip(mitte(box), mitte(haupt))),
+           f"box {box}, window {haupt}")
+    m = marke()
+    tasten("Return")
+    # No run was started: the focus goes back to the field it came from.
+    warte(lambda: hat_fokus(pyatspi.ROLE_TEXT, "Höchste Zahl"),
+          "the focus back on \"Höchste Zahl\" after the message")
+    hoere(r"Höchste Zahl", m, "Orca to follow the focus back after the message")
+    try:
+        hoere(r"Abgebrochen", m, "the result after the message", NACHFRIST)
+    except Aufgegeben:
+        pass
+
+    # --- A slow run over 0 to 99999, cancelled with Tab and Space as soon as the bar moves.
+    feld_setzen("Höchste Zahl", "99999")
+    gehe_zu(pyatspi.ROLE_TEXT, "Niedrigste Zahl", "shift+Tab")
+    feld_setzen("Niedrigste Zahl", "0")
+    waehlen("langsam", "Tab")
+    balken = knoten(pyatspi.ROLE_PROGRESS_BAR, "Verlauf")
+    m = marke()
+    tasten("Return")
+    warte(lambda: balken.queryValue().currentValue > balken.queryValue().minimumValue,
+          "the bar to move")
+    tasten("Tab", "space")
+    nach_dem_lauf("cancelled slow run", m, "Abgebrochen ...")
+
+    # --- The About dialog and "Systeminfo...".
+    gehe_zu(pyatspi.ROLE_PUSH_BUTTON, "Hilfe", "Tab")
+    m = marke()
+    tasten("Return")
+    hoere(r"Info zu Kardolin", m, "the About dialog")
+    gehe_zu(pyatspi.ROLE_PUSH_BUTTON, "Systeminfo...", "Tab")
+    m = marke()
+    tasten("space")
+    neu = hoere(r"Systeminformationen", m, "what \"Systeminfo...\" answers")
+    pruefe("\"Systeminfo...\" is answered aloud",
+           any("Systeminformationen sind momentan nicht verfügbar" in z for z in neu), neu)
+    m = marke()
+    tasten("Return")
+    warte(lambda: hat_fokus(pyatspi.ROLE_PUSH_BUTTON, "Systeminfo..."),
+          "the focus back on \"Systeminfo...\"")
+    hoere(r"Systeminfo", m, "the About dialog again")
+    m = marke()
+    tasten("Escape")
+    warte(lambda: hat_fokus(pyatspi.ROLE_PUSH_BUTTON, "Hilfe"), "the focus back on \"Hilfe\"")
+    hoere(r"Hilfe", m, "the main window again")
+except Aufgegeben as grund:
+    pruefe(str(grund), False, gesprochen()[-5:])
+finally:
+    print("\n--- What Orca said, in order:")
+    for zeile in gesprochen():
+        print("   " + zeile)
+    for prozess in reversed(prozesse):
+        if prozess.poll() is None:
+            prozess.terminate()
+            try:
+                prozess.wait(10)
+            except subprocess.TimeoutExpired:
+                prozess.kill()
+                prozess.wait()
+    if not os.environ.get("KARDOLIN_ORCA_BEHALTEN"):
+        shutil.rmtree(wurzel, ignore_errors=True)
+    else:
+        print(f"kept {wurzel}")
+
+bestanden = sum(ergebnisse)
+print(f"{bestanden} passed, {len(ergebnisse) - bestanden} failed")
+sys.exit(0 if ergebnisse and all(ergebnisse) else 1)
