@@ -7,7 +7,9 @@
 # behind, files or registry. Then the portable ZIP, unpacked into another folder and started there,
 # and the wizard walked through page by page in a German Wine prefix.
 # Usage: installer-test.sh <Kardolin-…-win64.exe> <folder of the test helpers> [screenshot folder]
-# (the ZIP lies beside the installer; the helpers are the build's tests/windows folder)
+#          [installer made with a licence file] [that licence file]
+# (the ZIP lies beside the installer; the helpers are the build's tests/windows folder). With the
+# last two, the German wizard of the licensed installer must show the licence's text.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/virtuelle-anzeige.sh"
 installer=$(realpath "$1")
@@ -16,6 +18,8 @@ helfer=$(realpath "$2")
 marker=$helfer/markierer.exe
 bilder=${3:-}
 [ -z "$bilder" ] || bilder=$(mkdir -p "$bilder" && realpath "$bilder")
+lizenz_installer=${4:+$(realpath "$4")}
+lizenz=${5:+$(realpath "$5")}
 
 export WINEPREFIX=$(mktemp -d)
 export WINEDEBUG=-all
@@ -236,6 +240,10 @@ localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" 2>/dev/null || true
   export LOCPATH=$locales LANG=de_DE.UTF-8 WINEPREFIX=$deutsch
   prefix_anlegen
   cp "$helfer/fensterpruefer.exe" "$installer" "$WINEPREFIX/drive_c/"
+  if [ -n "$lizenz_installer" ]; then
+    mkdir -p "$WINEPREFIX/drive_c/lizenz"
+    cp "$lizenz_installer" "$WINEPREFIX/drive_c/lizenz/"
+  fi
   "$wine" "C:\\$(basename "$installer")" >/dev/null 2>&1 &
   seiten="$WINEPREFIX/seiten"
   : >"$seiten"
@@ -263,6 +271,16 @@ localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" 2>/dev/null || true
   check "German wizard: closed by its last button" warte eval '[ -z "$(fenster "Installation von Kardolin")" ]'
   "$wineserver" -k 2>/dev/null || true
   check "German wizard: Kardolin.exe installed" test -f "$WINEPREFIX/drive_c/Program Files/Kardolin/Kardolin.exe"
+
+  if [ -n "$lizenz_installer" ]; then
+    echo "-- an installer made with a licence file"
+    : >"$seiten"
+    "$wine" "C:\\lizenz\\$(basename "$lizenz_installer")" >/dev/null 2>&1 &
+    zeile=$(grep -m 1 '[^[:space:]]' "$lizenz" | sed 's/^\xef\xbb\xbf//' | tr -d '\r')
+    seite welcome-lizenz "Willkommen" && seite lizenz "Lizenzabkommen" || true
+    check "German wizard: the licence page shows the licence (\"$zeile\")" grep -qF "$zeile" "$seiten"
+    "$wineserver" -k 2>/dev/null || true
+  fi
   echo "$passed $failed" >"$WINEPREFIX/zaehler"
 )
 read -r passed failed <"$deutsch/zaehler" || bad "the German wizard's part did not end"
