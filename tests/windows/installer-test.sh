@@ -54,6 +54,8 @@ virtuelle_anzeige_starten 1024x768x24
 xvfb=$anzeige_pid
 openbox >/dev/null 2>&1 &
 wm=$!
+# A window mapped while the window manager is still starting may never be managed, nor shown.
+warte eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' || true
 # A fresh prefix as on a new computer, with a sans-serif dialog face.
 prefix_anlegen() {
   "$wine" wineboot --init >/dev/null 2>&1
