@@ -73,8 +73,10 @@ QString utf8(const char *text)
 } // namespace
 
 frmAbout::frmAbout(QWidget *parent, SysInfoPlatform *platform)
+    // A fixed dialog border without a sizing frame on Windows, as the main window's.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       platform(platform)
 {
     setObjectName(QStringLiteral("frmAbout"));

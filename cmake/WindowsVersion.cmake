@@ -1,3 +1,11 @@
+# kardolin_text_version(<out-var>): the text form of the version in a version record; for 1.0.0
+# it is "1.00", the major version and two digits of the minor one.
+function(kardolin_text_version out)
+  math(EXPR minor2 "${PROJECT_VERSION_MINOR} + 100")
+  string(SUBSTRING "${minor2}" 1 2 minor2)
+  set(${out} "${PROJECT_VERSION_MAJOR}.${minor2}" PARENT_SCOPE)
+endfunction()
+
 # kardolin_version_resource(<out.rc> <icon.ico>): the Windows version record and icon of
 # Kardolin.exe, from the project's version and the publisher's build values.
 function(kardolin_version_resource out icon)
@@ -8,10 +16,7 @@ function(kardolin_version_resource out icon)
     set(RC_${name} "${wert}")
   endforeach()
   set(RC_DESCRIPTION "${PROJECT_DESCRIPTION}")
-  # The text form of version 1.0.0 is "1.00": the major version and two digits of the minor one.
-  math(EXPR minor2 "${PROJECT_VERSION_MINOR} + 100")
-  string(SUBSTRING "${minor2}" 1 2 minor2)
-  set(RC_TEXT_VERSION "${PROJECT_VERSION_MAJOR}.${minor2}")
+  kardolin_text_version(RC_TEXT_VERSION)
   file(TO_NATIVE_PATH "${icon}" RC_ICON)
   string(REPLACE "\\" "\\\\" RC_ICON "${RC_ICON}")
   configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../app/kardolin.rc.in" "${out}" @ONLY)

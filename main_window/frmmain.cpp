@@ -120,9 +120,11 @@ template <typename Enum> constexpr std::size_t platz(Enum wert)
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
+    // A fixed border without a sizing frame on Windows (other platforms ignore the hint; there
+    // the fixed size alone keeps window managers from resizing).
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       berechnung(*this)
 {
     // Before anything can ask for the window's interface: Qt keeps the first one made.

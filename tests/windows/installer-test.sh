@@ -1,27 +1,42 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, as a user meets it: a silent install, the installed files, the
-# Start-menu shortcut and the entry among the installed programs; the installed program started on
-# a virtual display with a window manager, its About dialog, "Systeminfo..." starting the tool that
-# the registry names and the message without one; a silent uninstall that leaves nothing behind.
-# Usage: installer-test.sh <Kardolin-…-win64.exe> <marker.exe> [screenshot folder]
+# entry among the installed programs and the installer's version record; the installed program
+# started through its Start-menu shortcut on a virtual display with a window manager, its window
+# without a sizing frame and not resizable, its About dialog, "Systeminfo..." starting the tool
+# that the registry names and the message without one; a silent uninstall that leaves nothing
+# behind, files or registry. Then the portable ZIP, unpacked into another folder and started there,
+# and the wizard walked through page by page in a German Wine prefix.
+# Usage: installer-test.sh <Kardolin-…-win64.exe> <folder of the test helpers> [screenshot folder]
+#          [installer made with a licence file] [that licence file]
+# (the ZIP lies beside the installer; the helpers are the build's tests/windows folder). With the
+# last two, the German wizard of the licensed installer must show the licence's text.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/virtuelle-anzeige.sh"
 installer=$(realpath "$1")
-marker=$(realpath "$2")
+zip=${installer%.exe}.zip
+helfer=$(realpath "$2")
+marker=$helfer/markierer.exe
 bilder=${3:-}
 [ -z "$bilder" ] || bilder=$(mkdir -p "$bilder" && realpath "$bilder")
+lizenz_installer=${4:+$(realpath "$4")}
+lizenz=${5:+$(realpath "$5")}
 
 export WINEPREFIX=$(mktemp -d)
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko prompts; no Linux menu entries made from the shortcut.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Window titles with umlauts pass between the shell and Wine as UTF-8.
+export LANG=C.UTF-8
+unset LC_ALL
 # Debian's wine64 package keeps its programs out of the PATH.
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
-xvfb= wm= app=
+xvfb= wm= app= deutsch=
 cleanup() {
   "$wineserver" -k 2>/dev/null || true
+  [ -z "$deutsch" ] || WINEPREFIX=$deutsch "$wineserver" -k 2>/dev/null || true
   kill $app $wm $xvfb 2>/dev/null || true
-  rm -rf "$WINEPREFIX"
+  rm -rf "$WINEPREFIX" "$deutsch"
 }
 trap cleanup EXIT
 
@@ -39,14 +54,33 @@ virtuelle_anzeige_starten 1024x768x24
 xvfb=$anzeige_pid
 openbox >/dev/null 2>&1 &
 wm=$!
-"$wine" wineboot --init >/dev/null 2>&1
-"$wineserver" -w
-# Wine's dialog faces (Tahoma behind "MS Shell Dlg") are not in Debian; without a substitute Wine
-# falls back to a serif face, which no Windows shows. Liberation Sans has Arial's metrics.
-for schrift in "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma" "MS Sans Serif"; do
-  reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v "$schrift" \
-    /t REG_SZ /d "Liberation Sans" /f >/dev/null
-done
+# A window mapped while the window manager is still starting may never be managed, nor shown.
+warte eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' || true
+# A fresh prefix as on a new computer, with a sans-serif dialog face.
+prefix_anlegen() {
+  "$wine" wineboot --init >/dev/null 2>&1
+  "$wineserver" -w
+  # Wine's dialog faces (Tahoma behind "MS Shell Dlg") are not in Debian; without a substitute
+  # Wine falls back to a serif face, which no Windows shows. Liberation Sans has Arial's metrics.
+  for schrift in "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma" "MS Sans Serif"; do
+    reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v "$schrift" \
+      /t REG_SZ /d "Liberation Sans" /f >/dev/null
+  done
+}
+prefix_anlegen
+cp "$helfer/fensterpruefer.exe" "$helfer/tst_windows.exe" "$installer" "$WINEPREFIX/drive_c/"
+pruefer() { "$wine" 'C:\fensterpruefer.exe' "$@" 2>/dev/null | tr -d '\r'; }
+# Everything of the program's own in the registry, one line each: keys and values that name it or
+# its publisher.
+registry_spuren() {
+  local wurzel datei
+  for wurzel in 'HKLM\Software' 'HKCU\Software'; do
+    datei="$WINEPREFIX/drive_c/export.reg"
+    "$wine" reg export "$wurzel" 'C:\export.reg' /y >/dev/null 2>&1
+    iconv -f UTF-16LE -t UTF-8 "$datei" | tr -d '\r' | grep -iF -e Kardolin -e "$1" || true
+    rm -f "$datei"
+  done
+}
 
 echo "== silent install"
 "$wine" "$installer" /S
@@ -61,15 +95,42 @@ verknuepfung=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Kardolin.l
 check "Start-menu shortcut" test -n "$verknuepfung"
 eintrag='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kardolin'
 programme=$(reg query "$eintrag")
-check "installed programs: name" grep -q 'DisplayName.*Kardolin' <<<"$programme"
-check "installed programs: version 1.0.0" grep -q 'DisplayVersion.*1\.0\.0' <<<"$programme"
-check "installed programs: publisher" grep -q 'Publisher.*REG_SZ.*[^ ]' <<<"$programme"
+wert() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" <<<"$programme"; }
+typ() { sed -n "s/^ *$1 *\(REG_[A-Z_]*\).*/\1/p" <<<"$programme"; }
+check "installed programs: name" test "$(wert DisplayName)" = Kardolin
+check "installed programs: version 1.0.0" test "$(wert DisplayVersion)" = 1.0.0
+herausgeber=$(wert Publisher)
+check "installed programs: publisher" test -n "$herausgeber"
 check "installed programs: uninstaller" grep -qi 'UninstallString.*Uninstall.exe' <<<"$programme"
+check "installed programs: install folder" test "$(wert InstallLocation)" = 'C:\Program Files\Kardolin'
+for flagge in NoModify NoRepair; do
+  check "installed programs: $flagge is the number 1" \
+    test "$(typ $flagge) $(wert $flagge)" = "REG_DWORD 0x1"
+done
+# Windows shows EstimatedSize in KiB; the uninstaller is the only file besides the runnable folder.
+kib=$(du -sk --apparent-size "$ordner" | cut -f1)
+geschaetzt=$(($(wert EstimatedSize)))
+check "installed programs: EstimatedSize $geschaetzt KiB, a number near the folder's $kib KiB" \
+  test "$(typ EstimatedSize)" = REG_DWORD -a $((geschaetzt * 10)) -ge $((kib * 9)) \
+    -a $((geschaetzt * 10)) -le $((kib * 11))
+echo "-- the installer's version record"
+if ausgabe=$("$wine" 'C:\tst_windows.exe' installer "C:\\$(basename "$installer")" 2>&1); then
+  ok "installer version record"
+else
+  bad "installer version record"
+fi
+printf '%s\n' "$ausgabe" | tr -d '\r'
+spuren_installiert=$(registry_spuren "$herausgeber")
+check "the registry shows the installed program (the check below can see it)" \
+  grep -q 'Uninstall\\Kardolin' <<<"$spuren_installiert"
 
-echo "== the installed program"
+echo "== the installed program, started through its Start-menu shortcut"
 fenster() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 bild() { [ -z "$bilder" ] || import -window "$1" "$bilder/$2"; }
-"$wine" 'C:\Program Files\Kardolin\Kardolin.exe' >/dev/null 2>&1 &
+groesse() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'; }
+# As the shell opens a shortcut; /wait keeps start running as long as the program it started.
+"$wine" start /wait "$("$wine" winepath -w "$verknuepfung" 2>/dev/null | tr -d '\r')" \
+  >/dev/null 2>&1 &
 app=$!
 haupt=
 warte eval 'haupt=$(fenster "Häufigkeit von Ziffern berechen"); [ -n "$haupt" ]' || true
@@ -78,6 +139,16 @@ if [ -n "$haupt" ]; then
   xdotool windowactivate --sync "$haupt" 2>/dev/null || true
   sleep 1
   bild "$haupt" hauptfenster.png
+  stil=$(pruefer rahmen "Häufigkeit von Ziffern berechen") && ok "main window without sizing frame or maximise box: $stil" \
+    || bad "main window without sizing frame or maximise box: $stil"
+  # Neither a resize nor a maximise by the window manager changes the window.
+  vorher=$(groesse "$haupt")
+  xdotool windowsize "$haupt" 900 700
+  wmctrl -i -r "$haupt" -b add,maximized_vert,maximized_horz
+  sleep 1
+  check "main window keeps its size $vorher when resized and maximised" test "$(groesse "$haupt")" = "$vorher"
+  wmctrl -i -r "$haupt" -b remove,maximized_vert,maximized_horz
+  xdotool windowactivate --sync "$haupt" 2>/dev/null || true
   # Enter starts the calculation of the initial inputs: 21 digits.
   xdotool key --window "$haupt" Return
   sleep 1
@@ -96,11 +167,20 @@ if [ -n "$haupt" ]; then
   if [ -n "$info" ]; then
     sleep 1
     bild "$info" info.png
+    stil=$(pruefer rahmen "Info zu Kardolin") && ok "About dialog without sizing frame or maximise box: $stil" \
+      || bad "About dialog without sizing frame or maximise box: $stil"
+    vorher=$(groesse "$info")
+    xdotool windowsize "$info" 900 700
+    sleep 1
+    check "About dialog keeps its size $vorher when resized" test "$(groesse "$info")" = "$vorher"
+    xdotool windowactivate --sync "$info" 2>/dev/null || true
     xdotool key --window "$info" alt+s
     check "Systeminfo... started the tool named by the registry" \
       warte test -f "$WINEPREFIX/drive_c/werkzeug/gelaufen"
     reg delete 'HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO' /f >/dev/null
     rm -f "$WINEPREFIX/drive_c/werkzeug/gelaufen"
+    # The tool's start may have moved the focus; the dialog is the user's window again.
+    xdotool windowactivate --sync "$info" 2>/dev/null || true
     xdotool key --window "$info" alt+s
     meldung=
     warte eval 'meldung=$(xdotool search --onlyvisible --name "^Kardolin$" | head -n 1); [ -n "$meldung" ]' || true
@@ -132,7 +212,80 @@ rm -f "$ordner/Uninstall.exe"
 rmdir "$ordner" 2>/dev/null || true
 check "program folder removed" test ! -e "$ordner"
 check "Start-menu shortcut removed" test -z "$(find "$WINEPREFIX/drive_c" -name 'Kardolin.lnk')"
+check "Start-menu folder removed" test -z "$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Kardolin')"
 check "installed programs entry removed" eval '! reg query "$eintrag" >/dev/null'
+spuren=$(registry_spuren "$herausgeber")
+check "nothing of Kardolin's or its publisher's left in the registry" test -z "$spuren"
+[ -z "$spuren" ] || printf '  %s\n' "$spuren"
+
+echo "== the portable ZIP, unpacked into a folder of its own and started there"
+mkdir -p "$WINEPREFIX/drive_c/USB-Stick"
+unzip -q "$zip" -d "$WINEPREFIX/drive_c/USB-Stick"
+portabel="C:\\USB-Stick\\$(basename "$zip" .zip)\\Kardolin.exe"
+check "the ZIP holds Kardolin.exe in a folder" test -f "$WINEPREFIX/drive_c/USB-Stick/$(basename "$zip" .zip)/Kardolin.exe"
+# Started from another working folder, as from a file manager.
+(cd "$WINEPREFIX/drive_c" && "$wine" "$portabel" >/dev/null 2>&1) &
+app=$!
+haupt=
+warte eval 'haupt=$(fenster "Häufigkeit von Ziffern berechen"); [ -n "$haupt" ]' || true
+check "the unpacked program shows its main window" test -n "$haupt"
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w
+
+echo "== the wizard in a German Wine prefix"
+# Wine takes its language from the locale, which is made here when the system has none.
+locales=$(mktemp -d)
+deutsch=$(mktemp -d)
+trap 'cleanup; rm -rf "$locales"' EXIT
+localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" 2>/dev/null || true
+(
+  export LOCPATH=$locales LANG=de_DE.UTF-8 WINEPREFIX=$deutsch
+  prefix_anlegen
+  cp "$helfer/fensterpruefer.exe" "$installer" "$WINEPREFIX/drive_c/"
+  if [ -n "$lizenz_installer" ]; then
+    mkdir -p "$WINEPREFIX/drive_c/lizenz"
+    cp "$lizenz_installer" "$WINEPREFIX/drive_c/lizenz/"
+  fi
+  "$wine" "C:\\$(basename "$installer")" >/dev/null 2>&1 &
+  seiten="$WINEPREFIX/seiten"
+  : >"$seiten"
+  # Each page: waits for a text of it, keeps its texts, presses Enter (the default button).
+  seite() {
+    local name=$1 merkmal=$2 texte=
+    if warte eval 'texte=$(pruefer texte "Installation von Kardolin"); grep -qF "$merkmal" <<<"$texte"'; then
+      ok "German wizard: $name page (\"$merkmal\")"
+      printf '%s\n' "$texte" >>"$seiten"
+      [ -z "$bilder" ] || import -window "$(fenster "Installation von Kardolin")" "$bilder/installer-$name.png"
+      xdotool key --window "$(fenster "Installation von Kardolin")" Return
+    else
+      bad "German wizard: $name page (\"$merkmal\"); the window shows:"
+      printf '  %s\n' "$texte"
+      return 1
+    fi
+  }
+  seite welcome "Willkommen" && seite folder "Zielverzeichnis auswählen" &&
+    seite startmenu "Startmenü-Ordner bestimmen" && seite finish "Fertigstellen" || true
+  check "German wizard: caption names the version (\"Installation von Kardolin 1.0.0\")" \
+    grep -qF "Installation von Kardolin 1.0.0" "$seiten"
+  check "German wizard: the publisher \"$herausgeber\" is named" grep -qF "$herausgeber" "$seiten"
+  check "German wizard: buttons in German (\"Weiter >\")" grep -qF "&Weiter >" "$seiten"
+  check "German wizard: no licence page" eval '! grep -qi -e lizenz -e license "$seiten"'
+  check "German wizard: closed by its last button" warte eval '[ -z "$(fenster "Installation von Kardolin")" ]'
+  "$wineserver" -k 2>/dev/null || true
+  check "German wizard: Kardolin.exe installed" test -f "$WINEPREFIX/drive_c/Program Files/Kardolin/Kardolin.exe"
+
+  if [ -n "$lizenz_installer" ]; then
+    echo "-- an installer made with a licence file"
+    : >"$seiten"
+    "$wine" "C:\\lizenz\\$(basename "$lizenz_installer")" >/dev/null 2>&1 &
+    zeile=$(grep -m 1 '[^[:space:]]' "$lizenz" | sed 's/^\xef\xbb\xbf//' | tr -d '\r')
+    seite welcome-lizenz "Willkommen" && seite lizenz "Lizenzabkommen" || true
+    check "German wizard: the licence page shows the licence (\"$zeile\")" grep -qF "$zeile" "$seiten"
+    "$wineserver" -k 2>/dev/null || true
+  fi
+  echo "$passed $failed" >"$WINEPREFIX/zaehler"
+)
+read -r passed failed <"$deutsch/zaehler" || bad "the German wizard's part did not end"
 
 echo
 echo "$passed passed, $failed failed"

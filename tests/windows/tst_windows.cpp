@@ -1,6 +1,7 @@
 // Checks of the launcher's Windows layer, one per call, against the registry as wine-test.sh
 // seeded it:
 //   tst_windows version                      the version record of this program
+//   tst_windows installer FILE               the version record of the installer FILE
 //   tst_windows getkey KEY VALUE true TEXT   GetKeyValue finds TEXT
 //   tst_windows getkey KEY VALUE false       GetKeyValue finds nothing, and empties KeyVal
 //   tst_windows getkey KEY VALUE throws      the value has no bytes to take
@@ -17,6 +18,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,9 +48,17 @@ bool markeAbwarten(const std::string &marke, int zehntel)
     return dateiDa(marke);
 }
 
-std::wstring versionText(const std::vector<char> &daten, const wchar_t *name)
+struct Uebersetzung {
+    WORD sprache, codepage;
+};
+
+std::wstring versionText(const std::vector<char> &daten, const Uebersetzung &uebersetzung,
+                         const wchar_t *name)
 {
-    std::wstring pfad = L"\\StringFileInfo\\040704E4\\";
+    wchar_t block[32];
+    std::swprintf(block, 32, L"\\StringFileInfo\\%04X%04X\\", uebersetzung.sprache,
+                  uebersetzung.codepage);
+    std::wstring pfad = block;
     pfad += name;
     void *wert = nullptr;
     UINT laenge = 0;
@@ -67,14 +77,15 @@ std::string utf8(const std::wstring &text)
     return ergebnis;
 }
 
-int version(const std::vector<std::pair<std::wstring, std::string>> &erwartet)
+// The version record of programm: version 1.0.0.0, in German (code page 1252), and the texts
+// expected.
+int version(const std::string &programm,
+            const std::vector<std::pair<std::wstring, std::string>> &erwartet)
 {
-    char programm[MAX_PATH];
-    GetModuleFileNameA(nullptr, programm, MAX_PATH);
     DWORD griff = 0;
-    const DWORD groesse = GetFileVersionInfoSizeA(programm, &griff);
+    const DWORD groesse = GetFileVersionInfoSizeA(programm.c_str(), &griff);
     std::vector<char> daten(groesse);
-    if (groesse == 0 || !GetFileVersionInfoA(programm, 0, groesse, daten.data()))
+    if (groesse == 0 || !GetFileVersionInfoA(programm.c_str(), 0, groesse, daten.data()))
         return ergebnis(false, "version record readable");
 
     int fehler = 0;
@@ -85,17 +96,18 @@ int version(const std::vector<std::pair<std::wstring, std::string>> &erwartet)
                            fest->dwProductVersionMS == 0x00010000 && fest->dwProductVersionLS == 0,
                        "file and product version 1,0,0,0");
 
-    struct Uebersetzung {
-        WORD sprache, codepage;
-    } *uebersetzung = nullptr;
+    Uebersetzung *uebersetzung = nullptr;
     VerQueryValueW(daten.data(), L"\\VarFileInfo\\Translation",
                    reinterpret_cast<void **>(&uebersetzung), &laenge);
+    if (!uebersetzung || laenge < sizeof(Uebersetzung))
+        return ergebnis(false, "version record names its language");
     fehler +=
-        ergebnis(uebersetzung && uebersetzung->sprache == 0x0407 && uebersetzung->codepage == 1252,
-                 "language German, code page 1252");
+        ergebnis(uebersetzung->sprache == 0x0407 && uebersetzung->codepage == 1252,
+                 "language German, code page 1252 (read " + std::to_string(uebersetzung->sprache) +
+                     ", " + std::to_string(uebersetzung->codepage) + ")");
 
     for (const auto &[name, text] : erwartet) {
-        const std::string gelesen = utf8(versionText(daten, name.c_str()));
+        const std::string gelesen = utf8(versionText(daten, *uebersetzung, name.c_str()));
         fehler += ergebnis(gelesen == text,
                            utf8(name) + " = \"" + gelesen + "\" (expected \"" + text + "\")");
     }
@@ -107,15 +119,28 @@ int version(const std::vector<std::pair<std::wstring, std::string>> &erwartet)
 int main(int argc, char *argv[])
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 1 && args[0] == "version")
-        return version({{L"FileVersion", "1.00"},
-                        {L"ProductVersion", "1.00"},
-                        {L"ProductName", "Kardolin"},
-                        {L"InternalName", "Kardolin"},
-                        {L"OriginalFilename", "Kardolin.exe"},
-                        {L"FileDescription", erwartet::beschreibung},
-                        {L"CompanyName", erwartet::herausgeber},
-                        {L"LegalCopyright", erwartet::copyright}});
+    if (args.size() == 1 && args[0] == "version") {
+        char programm[MAX_PATH];
+        GetModuleFileNameA(nullptr, programm, MAX_PATH);
+        return version(programm, {{L"FileVersion", "1.00"},
+                                  {L"ProductVersion", "1.00"},
+                                  {L"ProductName", "Kardolin"},
+                                  {L"InternalName", "Kardolin"},
+                                  {L"OriginalFilename", "Kardolin.exe"},
+                                  {L"FileDescription", erwartet::beschreibung},
+                                  {L"CompanyName", erwartet::herausgeber},
+                                  {L"LegalCopyright", erwartet::copyright}});
+    }
+    if (args.size() == 2 && args[0] == "installer") {
+        const std::string name = args[1].substr(args[1].find_last_of("\\/") + 1);
+        return version(args[1], {{L"FileVersion", "1.00"},
+                                 {L"ProductVersion", "1.00"},
+                                 {L"ProductName", "Kardolin"},
+                                 {L"FileDescription", "Kardolin 1.0.0 Installation"},
+                                 {L"OriginalFilename", name},
+                                 {L"CompanyName", erwartet::herausgeber},
+                                 {L"LegalCopyright", erwartet::copyright}});
+    }
 
     WindowsPlatform platform;
     if (args.size() >= 4 && args[0] == "getkey") {

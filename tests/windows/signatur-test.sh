@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Makes the Windows packages with CPack twice: without a certificate, and signed with a throwaway
+# self-signed one made here, as a publisher signs with theirs. Without one Kardolin.exe and the
+# installer carry no signature; with one osslsigncode verifies both, and the password appears in
+# no output. The signed packages stay in the build folder for the installer check.
+# Usage: signatur-test.sh <build-windows-dir>
+set -euo pipefail
+build=$(cd "$1" && pwd)
+arbeit=$(mktemp -d)
+trap 'rm -rf "$arbeit"' EXIT
+passed=0
+failed=0
+ok() { echo "PASS: $*"; passed=$((passed + 1)); }
+bad() { echo "FAIL: $*"; failed=$((failed + 1)); }
+kurz() { local d=${1#"$build"/}; echo "${d#"$arbeit"/}"; }
+installer="$build/Kardolin-1.0.0-win64.exe"
+zip="$build/Kardolin-1.0.0-win64.zip"
+# Kardolin.exe as the ZIP holds it, and as it went into the installer.
+programme() {
+  rm -rf "$arbeit/zip"
+  unzip -q "$zip" Kardolin-1.0.0-win64/Kardolin.exe -d "$arbeit/zip"
+  echo "$arbeit/zip/Kardolin-1.0.0-win64/Kardolin.exe"
+  echo "$build/_CPack_Packages/win64/NSIS/Kardolin-1.0.0-win64/Kardolin.exe"
+}
+
+echo "== without a certificate"
+unset KARDOLIN_SIGN_PKCS12 KARDOLIN_SIGN_PASSWORD_FILE KARDOLIN_SIGN_TIMESTAMP_URL
+(cd "$build" && cpack) >"$arbeit/cpack.log" 2>&1 || { cat "$arbeit/cpack.log"; exit 1; }
+for datei in "$installer" $(programme); do
+  if ! ausgabe=$(osslsigncode verify -in "$datei" 2>&1) &&
+    grep -q "Unable to extract existing signature" <<<"$ausgabe"; then
+    ok "unsigned: $(kurz "$datei")"
+  else
+    bad "unsigned: $(kurz "$datei")"
+    printf '%s\n' "$ausgabe"
+  fi
+done
+
+echo "== signed with a throwaway certificate"
+head -c 24 /dev/urandom | base64 >"$arbeit/passwort"
+openssl req -x509 -newkey rsa:3072 -nodes -keyout "$arbeit/schluessel.pem" \
+  -out "$arbeit/zertifikat.pem" -days 2 -subj "/CN=Kardolin Testzertifikat" \
+  -addext "extendedKeyUsage=codeSigning" -addext "keyUsage=digitalSignature" 2>/dev/null
+openssl pkcs12 -export -inkey "$arbeit/schluessel.pem" -in "$arbeit/zertifikat.pem" \
+  -out "$arbeit/zertifikat.p12" -passout "file:$arbeit/passwort"
+(cd "$build" && KARDOLIN_SIGN_PKCS12="$arbeit/zertifikat.p12" \
+  KARDOLIN_SIGN_PASSWORD_FILE="$arbeit/passwort" cpack) >"$arbeit/cpack.log" 2>&1 ||
+  { cat "$arbeit/cpack.log"; exit 1; }
+if grep -qF "$(head -n 1 "$arbeit/passwort")" "$arbeit/cpack.log"; then
+  bad "the password appears in CPack's output"
+else
+  ok "the password appears nowhere in CPack's output"
+fi
+for datei in "$installer" $(programme); do
+  if ausgabe=$(osslsigncode verify -CAfile "$arbeit/zertifikat.pem" -in "$datei" 2>&1) &&
+    grep -q "Signature verification: ok" <<<"$ausgabe"; then
+    ok "signed and verified: $(kurz "$datei")"
+  else
+    bad "signed and verified: $(kurz "$datei")"
+    printf '%s\n' "$ausgabe"
+  fi
+done
+
+echo
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
