@@ -10,7 +10,8 @@ void Zentrierer::zentrieren(QWidget *fenster, const QScreen *bildschirm)
 {
     fenster->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fenster->size(),
                                              bildschirm->availableGeometry()));
-    beobachten(fenster, [bildschirm] { return bildschirm->availableGeometry(); });
+    // The screen the window is on when it is framed: the one it was placed on can be gone by then.
+    beobachten(fenster, [fenster] { return fenster->screen()->availableGeometry(); });
 }
 
 void Zentrierer::aufBesitzerZentrieren(QWidget *fenster, const QWidget *besitzer)

@@ -2,6 +2,8 @@
 
 #include "fortschrittsbalken.h"
 
+#include <cmath>
+
 BalkenZugang::BalkenZugang(FortschrittsBalken *balken)
     : QAccessibleWidget(balken, QAccessible::ProgressBar)
 {
@@ -32,4 +34,9 @@ QVariant BalkenZugang::maximumValue() const
 QVariant BalkenZugang::minimumValue() const
 {
     return 0.0;
+}
+
+QVariant BalkenZugang::minimumStepSize() const
+{
+    return std::floor(balken()->vorleseSpanne() / 100.0);
 }

@@ -18,7 +18,8 @@ public:
     void setCurrentValue(const QVariant &) override {}
     QVariant maximumValue() const override;
     QVariant minimumValue() const override;
-    QVariant minimumStepSize() const override { return 0.0; }
+    // A hundredth of the range, in whole numbers as Qt's own bar gives it; readers step by it.
+    QVariant minimumStepSize() const override;
 
 private:
     const FortschrittsBalken *balken() const;

@@ -460,12 +460,16 @@ void tst_Zugang::balkenVonNull_data()
     QTest::addColumn<QString>("von");
     QTest::addColumn<QString>("bis");
     QTest::addColumn<double>("spanne");
+    // A hundredth of the range in whole numbers, as Qt's own bar gives it.
+    QTest::addColumn<double>("schritt");
     QTest::newRow("0 to 100") << "0"
-                              << "100" << 101.0;
+                              << "100" << 101.0 << 1.0;
     QTest::newRow("500 to 999") << "500"
-                                << "999" << 500.0;
+                                << "999" << 500.0 << 5.0;
+    QTest::newRow("0 to 99999") << "0"
+                                << "99999" << 100000.0 << 1000.0;
     QTest::newRow("99999 alone") << "99999"
-                                 << "99999" << 1.0;
+                                 << "99999" << 1.0 << 0.0;
 }
 
 void tst_Zugang::balkenVonNull()
@@ -475,6 +479,7 @@ void tst_Zugang::balkenVonNull()
     QFETCH(QString, von);
     QFETCH(QString, bis);
     QFETCH(double, spanne);
+    QFETCH(double, schritt);
     for (const char *option : {"Option1", "Option2", "Option3"}) {
         control<QRadioButton>(option)->setChecked(true);
         ereignisse.clear();
@@ -483,6 +488,7 @@ void tst_Zugang::balkenVonNull()
         QCOMPARE(wert->minimumValue().toDouble(), 0.0);
         QCOMPARE(wert->maximumValue().toDouble(), spanne);
         QCOMPARE(wert->currentValue().toDouble(), spanne);
+        QCOMPARE(wert->minimumStepSize().toDouble(), schritt);
         QTRY_VERIFY(anzahl(QStringLiteral("ProgressBar1"), QAccessible::ValueChanged) >= 1);
         for (const Ereignis &e : std::as_const(ereignisse))
             if (e.name == QLatin1String("ProgressBar1") && e.typ == QAccessible::ValueChanged) {
