@@ -94,7 +94,8 @@ done
 verknuepfung=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Kardolin.lnk' | head -n 1)
 check "Start-menu shortcut" test -n "$verknuepfung"
 eintrag='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kardolin'
-programme=$(reg query "$eintrag")
+# Without the entry every check of it below fails on its own line instead of the script ending.
+programme=$(reg query "$eintrag") || bad "installed programs entry $eintrag"
 wert() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" <<<"$programme"; }
 typ() { sed -n "s/^ *$1 *\(REG_[A-Z_]*\).*/\1/p" <<<"$programme"; }
 check "installed programs: name" test "$(wert DisplayName)" = Kardolin
