@@ -21,8 +21,6 @@ endfunction()
 
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_FILE_NAME "Kardolin-${PROJECT_VERSION}-win64")
-# Values reach the installer's script exactly as they are set.
-set(CPACK_VERBATIM_VARIABLES ON)
 
 set(CPACK_NSIS_PACKAGE_NAME Kardolin)
 set(CPACK_NSIS_DISPLAY_NAME Kardolin)
@@ -30,8 +28,8 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Kardolin)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Kardolin)
 set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/app/symbole/kardolin.ico")
 set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/app/symbole/kardolin.ico")
-set(CPACK_NSIS_URL_INFO_ABOUT "http://${KARDOLIN_PUBLISHER_WEB_HOST}")
-set(CPACK_NSIS_CONTACT "${KARDOLIN_PUBLISHER_EMAIL}")
+kardolin_nsis_text("http://${KARDOLIN_PUBLISHER_WEB_HOST}" CPACK_NSIS_URL_INFO_ABOUT)
+kardolin_nsis_text("${KARDOLIN_PUBLISHER_EMAIL}" CPACK_NSIS_CONTACT)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # A 64-bit installer for the 64-bit program: it installs into the 64-bit program folder and
 # registry, and runs where only 64-bit programs can (Wine without its 32-bit part).
