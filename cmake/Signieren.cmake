@@ -1,9 +1,14 @@
 # Run by CPack before and after it makes each Windows package: signs Kardolin.exe in the folder a
-# package is made from, then the installer that was made, with Authenticode by osslsigncode. The
-# certificate is a PKCS#12 file and a file holding its password, named by the build values
-# KARDOLIN_SIGN_PKCS12 and KARDOLIN_SIGN_PASSWORD_FILE or by environment variables of the same
-# names; without them the packages stay unsigned. The password goes to osslsigncode as a file
-# (-readpass), so it is on no command line and in no log.
+# package is made from, then the installer that was made, with Authenticode by osslsigncode; and
+# by makensis (cmake -P, with KARDOLIN_DATEI and CPack's configuration KARDOLIN_KONFIGURATION) to
+# sign the uninstaller it puts into the installer. The certificate is a PKCS#12 file and a file
+# holding its password, named by the build values KARDOLIN_SIGN_PKCS12 and
+# KARDOLIN_SIGN_PASSWORD_FILE or by environment variables of the same names; without them the
+# packages stay unsigned. The password goes to osslsigncode as a file (-readpass), so it is on no
+# command line and in no log.
+if(KARDOLIN_DATEI)
+  include("${KARDOLIN_KONFIGURATION}")
+endif()
 set(pkcs12 "${CPACK_KARDOLIN_SIGN_PKCS12}")
 if(NOT pkcs12)
   set(pkcs12 "$ENV{KARDOLIN_SIGN_PKCS12}")
@@ -18,7 +23,7 @@ if(NOT zeitstempel)
 endif()
 
 if(NOT pkcs12)
-  if(NOT CPACK_PACKAGE_FILES)
+  if(NOT CPACK_PACKAGE_FILES AND NOT KARDOLIN_DATEI)
     message(STATUS "Kardolin: no certificate named (KARDOLIN_SIGN_PKCS12), the packages are unsigned")
   endif()
   return()
@@ -53,7 +58,9 @@ function(kardolin_signieren datei)
   message(STATUS "Kardolin: signed ${datei}")
 endfunction()
 
-if(CPACK_PACKAGE_FILES)
+if(KARDOLIN_DATEI)
+  kardolin_signieren("${KARDOLIN_DATEI}")
+elseif(CPACK_PACKAGE_FILES)
   foreach(paket IN LISTS CPACK_PACKAGE_FILES)
     if(paket MATCHES "\\.exe$")
       kardolin_signieren("${paket}")

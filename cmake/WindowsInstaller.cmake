@@ -57,6 +57,9 @@ set(CPACK_KARDOLIN_SIGN_PASSWORD_FILE "${KARDOLIN_SIGN_PASSWORD_FILE}")
 set(CPACK_KARDOLIN_SIGN_TIMESTAMP_URL "${KARDOLIN_SIGN_TIMESTAMP_URL}")
 set(CPACK_KARDOLIN_SIGN_NAME "Kardolin")
 set(CPACK_KARDOLIN_SIGN_URL "http://${KARDOLIN_PUBLISHER_WEB_HOST}")
-# The program is signed in the folder each package is made from, the installer once it is made.
+# The program is signed in the folder each package is made from, the installer once it is made,
+# and the uninstaller as makensis writes it into the installer.
+set(CPACK_KARDOLIN_CMAKE "${CMAKE_COMMAND}")
+set(CPACK_KARDOLIN_SIGN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/Signieren.cmake")
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/Signieren.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/Signieren.cmake")

@@ -7,9 +7,10 @@
 # behind, files or registry. Then the portable ZIP, unpacked into another folder and started there,
 # and the wizard walked through page by page in a German Wine prefix.
 # Usage: installer-test.sh <Kardolin-…-win64.exe> <folder of the test helpers> [screenshot folder]
-#          [installer made with a licence file] [that licence file]
+#          [installer made with a licence file] [that licence file] [certificate it was signed with]
 # (the ZIP lies beside the installer; the helpers are the build's tests/windows folder). With the
-# last two, the German wizard of the licensed installer must show the licence's text.
+# licence, the German wizard of the licensed installer must show the licence's text; with the
+# certificate, the installed program and uninstaller must carry a signature made with it.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/virtuelle-anzeige.sh"
 installer=$(realpath "$1")
@@ -20,6 +21,7 @@ bilder=${3:-}
 [ -z "$bilder" ] || bilder=$(mkdir -p "$bilder" && realpath "$bilder")
 lizenz_installer=${4:+$(realpath "$4")}
 lizenz=${5:+$(realpath "$5")}
+zertifikat=${6:+$(realpath "$6")}
 
 export WINEPREFIX=$(mktemp -d)
 export WINEDEBUG=-all
@@ -91,6 +93,17 @@ for datei in Kardolin.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindo
     Uninstall.exe; do
   check "installed $datei" test -f "$ordner/$datei"
 done
+if [ -n "$zertifikat" ]; then
+  for datei in Kardolin.exe Uninstall.exe; do
+    if ausgabe=$(osslsigncode verify -CAfile "$zertifikat" -in "$ordner/$datei" 2>&1) &&
+      grep -q "Signature verification: ok" <<<"$ausgabe"; then
+      ok "installed $datei signed with the certificate"
+    else
+      bad "installed $datei signed with the certificate"
+      printf '%s\n' "$ausgabe"
+    fi
+  done
+fi
 verknuepfung=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Kardolin.lnk' | head -n 1)
 check "Start-menu shortcut" test -n "$verknuepfung"
 eintrag='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kardolin'
@@ -256,8 +269,23 @@ localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" 2>/dev/null || true
     if warte eval 'texte=$(pruefer texte "Installation von Kardolin"); grep -qF "$merkmal" <<<"$texte"'; then
       ok "German wizard: $name page (\"$merkmal\")"
       printf '%s\n' "$texte" >>"$seiten"
-      [ -z "$bilder" ] || import -window "$(fenster "Installation von Kardolin")" "$bilder/installer-$name.png"
-      xdotool key --window "$(fenster "Installation von Kardolin")" Return
+      local w
+      w=$(fenster "Installation von Kardolin")
+      [ -z "$bilder" ] || import -window "$w" "$bilder/installer-$name.png"
+      # Typed into the active window, as a user does. The first page of a fresh prefix may lose a
+      # key that comes before it takes input; the key is typed again only while the page is still
+      # there after five seconds.
+      local versuch ende
+      for versuch in 1 2 3; do
+        xdotool windowactivate --sync "$w" 2>/dev/null || true
+        xdotool key --window "$w" Return
+        ende=$((SECONDS + 5))
+        while [ "$SECONDS" -lt "$ende" ]; do
+          pruefer texte "Installation von Kardolin" | grep -qF "$merkmal" || return 0
+          sleep 0.2
+        done
+        echo "  (still on the $name page, Enter again)"
+      done
     else
       bad "German wizard: $name page (\"$merkmal\"); the window shows:"
       printf '  %s\n' "$texte"

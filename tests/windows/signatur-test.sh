@@ -2,7 +2,9 @@
 # Makes the Windows packages with CPack twice: without a certificate, and signed with a throwaway
 # self-signed one made here, as a publisher signs with theirs. Without one Kardolin.exe and the
 # installer carry no signature; with one osslsigncode verifies both, and the password appears in
-# no output. The signed packages stay in the build folder for the installer check.
+# no output or CPack log. The signed packages stay in the build folder for the installer check, and
+# the certificate (not its key) as signatur/zertifikat.pem, to check the installed program and the
+# uninstaller the installer writes out with.
 # Usage: signatur-test.sh <build-windows-dir>
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -46,11 +48,14 @@ openssl pkcs12 -export -inkey "$arbeit/schluessel.pem" -in "$arbeit/zertifikat.p
 (cd "$build" && KARDOLIN_SIGN_PKCS12="$arbeit/zertifikat.p12" \
   KARDOLIN_SIGN_PASSWORD_FILE="$arbeit/passwort" cpack) >"$arbeit/cpack.log" 2>&1 ||
   { cat "$arbeit/cpack.log"; exit 1; }
-if grep -qF "$(head -n 1 "$arbeit/passwort")" "$arbeit/cpack.log"; then
-  bad "the password appears in CPack's output"
+if grep -qF "$(head -n 1 "$arbeit/passwort")" "$arbeit/cpack.log" ||
+  grep -rqF --include='*.log' "$(head -n 1 "$arbeit/passwort")" "$build/_CPack_Packages"; then
+  bad "the password appears in CPack's output or logs"
 else
-  ok "the password appears nowhere in CPack's output"
+  ok "the password appears nowhere in CPack's output or logs"
 fi
+mkdir -p "$build/signatur"
+cp "$arbeit/zertifikat.pem" "$build/signatur/zertifikat.pem"
 for datei in "$installer" $(programme); do
   if ausgabe=$(osslsigncode verify -CAfile "$arbeit/zertifikat.pem" -in "$datei" 2>&1) &&
     grep -q "Signature verification: ok" <<<"$ausgabe"; then
