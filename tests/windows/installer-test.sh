@@ -193,11 +193,21 @@ if [ -n "$haupt" ]; then
       warte test -f "$WINEPREFIX/drive_c/werkzeug/gelaufen"
     reg delete 'HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO' /f >/dev/null
     rm -f "$WINEPREFIX/drive_c/werkzeug/gelaufen"
-    # The tool's start may have moved the focus; the dialog is the user's window again.
-    xdotool windowactivate --sync "$info" 2>/dev/null || true
-    xdotool key --window "$info" alt+s
+    # The tool's start may have moved the focus; the dialog is the user's window again. Under
+    # load Wine sometimes drops the key sent right after the tool's process (2 of 3 busy runs, no
+    # box and nothing started), so it is sent once more when no box has come after 10 s.
     meldung=
-    warte eval 'meldung=$(xdotool search --onlyvisible --name "^Kardolin$" | head -n 1); [ -n "$meldung" ]' || true
+    for versuch in 1 2; do
+      xdotool windowactivate --sync "$info" 2>/dev/null || true
+      xdotool key --window "$info" alt+s
+      for _ in $(seq 100); do
+        meldung=$(xdotool search --onlyvisible --name "^Kardolin$" | head -n 1)
+        [ -n "$meldung" ] && break
+        sleep 0.1
+      done
+      [ -n "$meldung" ] && break
+      echo "no message box after Alt+S; sending it again"
+    done
     check "without the entry: the message box \"Kardolin\"" test -n "$meldung"
     check "without the entry: no tool started" test ! -f "$WINEPREFIX/drive_c/werkzeug/gelaufen"
     if [ -n "$meldung" ]; then
