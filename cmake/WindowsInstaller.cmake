@@ -28,8 +28,6 @@ set(CPACK_NSIS_PACKAGE_NAME Kardolin)
 set(CPACK_NSIS_DISPLAY_NAME Kardolin)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Kardolin)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Kardolin)
-set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/app/symbole/kardolin.ico")
-set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/app/symbole/kardolin.ico")
 set(CPACK_NSIS_URL_INFO_ABOUT "http://${KARDOLIN_PUBLISHER_WEB_HOST}")
 set(CPACK_NSIS_CONTACT "${KARDOLIN_PUBLISHER_EMAIL}")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
@@ -62,3 +60,9 @@ set(CPACK_KARDOLIN_SIGN_URL "http://${KARDOLIN_PUBLISHER_WEB_HOST}")
 # The program is signed in the folder each package is made from, the installer once it is made.
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/Signieren.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/Signieren.cmake")
+
+# kardolin_installer_symbol(<icon.ico>): the icon of the installer and the uninstaller.
+function(kardolin_installer_symbol icon)
+  set(CPACK_NSIS_MUI_ICON "${icon}" PARENT_SCOPE)
+  set(CPACK_NSIS_MUI_UNIICON "${icon}" PARENT_SCOPE)
+endfunction()
