@@ -3,7 +3,7 @@
 #include "sysinfoplatform.h"
 
 // The launcher's platform on Windows: the real registry, CreateProcess and file attributes.
-class WindowsPlatform : public SysInfoPlatform
+class WindowsPlattform : public SysInfoPlattform
 {
 public:
     long OpenKey(std::uint32_t KeyRoot, const std::string &KeyName, std::uint32_t Options,

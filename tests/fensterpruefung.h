@@ -20,13 +20,13 @@
 // Guards a widget test against modal dialogs: one that a test expects is handed to it and then
 // closed; any other is closed at once and recorded, so a stray dialog fails the test instead of
 // hanging it.
-class ModalWaechter : public QObject
+class DialogWaechter : public QObject
 {
 public:
-    ModalWaechter()
+    DialogWaechter()
     {
         takt.setInterval(10);
-        connect(&takt, &QTimer::timeout, this, &ModalWaechter::pruefen);
+        connect(&takt, &QTimer::timeout, this, &DialogWaechter::pruefen);
         takt.start();
     }
 
@@ -73,7 +73,7 @@ template <typename T = QWidget> T *finde(const QWidget *fenster, const char *nam
 
 // After a test: no stray modal dialog came up, none that was expected is still awaited, and no
 // window is left on the screen.
-inline void pruefeAufgeraeumt(const ModalWaechter &waechter)
+inline void pruefeAufgeraeumt(const DialogWaechter &waechter)
 {
     QVERIFY2(waechter.unerwartete.isEmpty(), qPrintable(waechter.unerwartete.join(", ")));
     QVERIFY(!waechter.wartetNoch());

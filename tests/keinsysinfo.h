@@ -1,13 +1,13 @@
 #pragma once
 
-#include "tableregistry.h"
+#include "tabellenregistry.h"
 
 // Stands in for the launcher's operating system: an empty registry and no files, so the tool is
 // never found and "Systeminfo..." always ends in its message.
-class NoSysInfo : public TableRegistry
+class KeinSysInfo : public TabellenRegistry
 {
 public:
-    NoSysInfo() : TableRegistry({}) {}
+    KeinSysInfo() : TabellenRegistry({}) {}
     bool StartProgram(const std::string &) override { return false; }
     bool NormalFileExists(const std::string &) override { return false; }
     char FolderSeparator() const override { return '\\'; }

@@ -64,7 +64,7 @@ private:
 
     std::mt19937 generator;
     std::unique_ptr<frmMain> fenster;
-    std::unique_ptr<ModalWaechter> waechter;
+    std::unique_ptr<DialogWaechter> waechter;
     QMap<QString, int> gezaehlt;
 };
 
@@ -211,7 +211,7 @@ void tst_Affe::affe()
                              : 3000;
     qInfo("seed %u, %d steps (replay with KARDOLIN_SEED=%u)", seed, schritte, seed);
     generator.seed(seed);
-    waechter = std::make_unique<ModalWaechter>();
+    waechter = std::make_unique<DialogWaechter>();
     neuesFenster();
 
     const char *felder[] = {"Text1", "Text2", "Text3"};

@@ -3,8 +3,8 @@
 #include "frmmain.h"
 #include "keinsysinfo.h"
 #include "kontrast.h"
-#include "linkempfang.h"
 #include "textpruefung.h"
+#include "verweisempfang.h"
 #include "verweislabel.h"
 
 #include <QFrame>
@@ -47,17 +47,17 @@ private:
     }
     QString text(const char *name) const { return control<QLabel>(name)->text(); }
 
-    NoSysInfo platform;
-    std::unique_ptr<LinkEmpfang> empfang;
+    KeinSysInfo platform;
+    std::unique_ptr<VerweisEmpfang> empfang;
     QPalette anfangsFarben;
     std::unique_ptr<frmAbout> dialog;
-    std::unique_ptr<ModalWaechter> waechter;
+    std::unique_ptr<DialogWaechter> waechter;
 };
 
 void tst_frmAbout::initTestCase()
 {
     anfangsFarben = QApplication::palette();
-    empfang = std::make_unique<LinkEmpfang>();
+    empfang = std::make_unique<VerweisEmpfang>();
 }
 
 void tst_frmAbout::cleanupTestCase()
@@ -67,7 +67,7 @@ void tst_frmAbout::cleanupTestCase()
 
 void tst_frmAbout::init()
 {
-    waechter = std::make_unique<ModalWaechter>();
+    waechter = std::make_unique<DialogWaechter>();
     dialog = std::make_unique<frmAbout>(nullptr, &platform);
     dialog->show();
     dialog->activateWindow();

@@ -68,7 +68,7 @@ private:
     static QMenu *kontextmenue(QWidget *ziel);
 
     std::unique_ptr<frmMain> fenster;
-    std::unique_ptr<ModalWaechter> waechter;
+    std::unique_ptr<DialogWaechter> waechter;
 };
 
 void tst_frmMain::initTestCase()
@@ -79,7 +79,7 @@ void tst_frmMain::initTestCase()
 
 void tst_frmMain::init()
 {
-    waechter = std::make_unique<ModalWaechter>();
+    waechter = std::make_unique<DialogWaechter>();
     fenster = std::make_unique<frmMain>();
     zeigen();
 }

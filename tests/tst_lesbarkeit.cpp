@@ -182,7 +182,7 @@ private:
 
     QString anfangsStil;
     QPalette anfangsFarben;
-    std::unique_ptr<ModalWaechter> waechter;
+    std::unique_ptr<DialogWaechter> waechter;
 };
 
 void tst_Lesbarkeit::initTestCase()
@@ -193,7 +193,7 @@ void tst_Lesbarkeit::initTestCase()
 
 void tst_Lesbarkeit::init()
 {
-    waechter = std::make_unique<ModalWaechter>();
+    waechter = std::make_unique<DialogWaechter>();
 }
 
 void tst_Lesbarkeit::cleanup()

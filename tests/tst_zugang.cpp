@@ -5,9 +5,9 @@
 #include "frmabout.h"
 #include "frmmain.h"
 #include "keinsysinfo.h"
-#include "linkempfang.h"
 #include "listenanzeige.h"
 #include "orakel.h"
+#include "verweisempfang.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -139,7 +139,7 @@ private:
     void rechnen(const QString &von, const QString &bis);
 
     std::unique_ptr<frmMain> fenster;
-    std::unique_ptr<ModalWaechter> waechter;
+    std::unique_ptr<DialogWaechter> waechter;
 };
 
 void tst_Zugang::initTestCase()
@@ -154,7 +154,7 @@ void tst_Zugang::initTestCase()
 void tst_Zugang::init()
 {
     ereignisse.clear();
-    waechter = std::make_unique<ModalWaechter>();
+    waechter = std::make_unique<DialogWaechter>();
     fenster = std::make_unique<frmMain>();
     fenster->show();
     fenster->activateWindow();
@@ -705,8 +705,8 @@ void tst_Zugang::felderBearbeitbar()
 
 void tst_Zugang::infoDialog()
 {
-    LinkEmpfang empfang;
-    NoSysInfo platform;
+    VerweisEmpfang empfang;
+    KeinSysInfo platform;
     frmAbout dialog(nullptr, &platform);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));

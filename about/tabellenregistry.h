@@ -8,7 +8,7 @@
 
 // The read side of a registry kept as a table, for systems without a registry and for tests.
 // Key names compare without regard to ASCII case, as the Windows registry's do.
-class TableRegistry : public SysInfoPlatform
+class TabellenRegistry : public SysInfoPlattform
 {
 public:
     struct Value {
@@ -25,7 +25,7 @@ public:
     // A string value as the registry stores it: its text followed by a zero byte.
     static Value StringValue(const std::string &text);
 
-    explicit TableRegistry(std::vector<Entry> entries);
+    explicit TabellenRegistry(std::vector<Entry> entries);
 
     long OpenKey(std::uint32_t KeyRoot, const std::string &KeyName, std::uint32_t Options,
                  std::uint32_t Access, KeyHandle &Key) override;
