@@ -1,11 +1,10 @@
 #include "balkenzugang.h"
 
-#include "fortschrittsbalken.h"
+#include "vorlesbarerwert.h"
 
-BalkenZugang::BalkenZugang(FortschrittsBalken *balken)
-    : QAccessibleWidget(balken, QAccessible::ProgressBar)
-{
-}
+#include <QWidget>
+
+BalkenZugang::BalkenZugang(QWidget *balken) : QAccessibleWidget(balken, QAccessible::ProgressBar) {}
 
 void *BalkenZugang::interface_cast(QAccessible::InterfaceType typ)
 {
@@ -14,9 +13,9 @@ void *BalkenZugang::interface_cast(QAccessible::InterfaceType typ)
     return QAccessibleWidget::interface_cast(typ);
 }
 
-const FortschrittsBalken *BalkenZugang::balken() const
+const VorlesbarerWert *BalkenZugang::balken() const
 {
-    return static_cast<const FortschrittsBalken *>(object());
+    return dynamic_cast<const VorlesbarerWert *>(widget());
 }
 
 QVariant BalkenZugang::currentValue() const
