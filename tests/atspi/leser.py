@@ -11,6 +11,7 @@ import threading
 import time
 
 import pyatspi
+from baum import alle, anwendung_suchen
 from gi.repository import GLib
 
 programm = sys.argv[1]
@@ -30,14 +31,6 @@ def warte(bedingung, sekunden=20):
             return wert
         time.sleep(0.1)
     return None
-
-
-def alle(knoten):
-    if knoten is None:
-        return
-    yield knoten
-    for kind in knoten:
-        yield from alle(kind)
 
 
 def finde(wurzel, rolle, name=None, anfang=None):
@@ -94,13 +87,6 @@ def meldungen_weitergeben():
 
 weitergabe = threading.Thread(target=meldungen_weitergeben, daemon=True)
 weitergabe.start()
-
-
-def anwendung_suchen():
-    for anwendung in pyatspi.Registry.getDesktop(0):
-        if anwendung is not None and anwendung.name == "Kardolin" and len(anwendung) > 0:
-            return anwendung
-    return None
 
 
 try:

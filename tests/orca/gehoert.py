@@ -18,6 +18,9 @@ import time
 
 import pyatspi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
+from baum import alle, anwendung_suchen  # noqa: E402
+
 programm = sys.argv[1]
 hier = os.path.dirname(os.path.abspath(__file__))
 # Generous: Orca, the bridge and the program share two cores with whatever else CI runs.
@@ -130,21 +133,6 @@ def tasten(*namen):
 
 def tippen(text):
     subprocess.run(["xdotool", "type", "--delay", "40", text], env=umgebung, check=True)
-
-
-def anwendung_suchen():
-    for anwendung in pyatspi.Registry.getDesktop(0):
-        if anwendung is not None and anwendung.name == "Kardolin" and len(anwendung) > 0:
-            return anwendung
-    return None
-
-
-def alle(knoten):
-    if knoten is None:
-        return
-    yield knoten
-    for kind in knoten:
-        yield from alle(kind)
 
 
 def knoten(rolle, name):
