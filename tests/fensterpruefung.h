@@ -71,6 +71,29 @@ template <typename T = QWidget> T *finde(const QWidget *fenster, const char *nam
     return gefunden;
 }
 
+// Shows fenster and makes it the active window, as a user's click would; false when it does not
+// become active.
+[[nodiscard]] inline bool zeigenUndAktivieren(QWidget *fenster)
+{
+    fenster->show();
+    fenster->activateWindow();
+    return QTest::qWaitForWindowActive(fenster);
+}
+
+// The controls of the window a test drives, by their object names: a test class names that window
+// once (fensterUnterTest) and finds its controls with control<T>(name).
+class MitSteuerelementen
+{
+protected:
+    virtual ~MitSteuerelementen() = default;
+    virtual QWidget *fensterUnterTest() const = 0;
+
+    template <typename T = QWidget> T *control(const char *name) const
+    {
+        return finde<T>(fensterUnterTest(), name);
+    }
+};
+
 // After a test: no stray modal dialog came up, none that was expected is still awaited, and no
 // window is left on the screen.
 inline void pruefeAufgeraeumt(const DialogWaechter &waechter)

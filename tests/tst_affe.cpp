@@ -43,7 +43,7 @@ void ohneFensterhinweis(QtMsgType typ, const QMessageLogContext &ort, const QStr
 
 } // namespace
 
-class tst_Affe : public QObject
+class tst_Affe : public QObject, private MitSteuerelementen
 {
     Q_OBJECT
 private slots:
@@ -52,10 +52,7 @@ private slots:
     void affe();
 
 private:
-    template <typename T = QWidget> T *control(const char *name) const
-    {
-        return finde<T>(fenster.get(), name);
-    }
+    QWidget *fensterUnterTest() const override { return fenster.get(); }
     int zufall(int n) { return int(generator() % std::uint32_t(n)); }
     QString zufallsText();
     void neuesFenster();
@@ -94,9 +91,7 @@ QString tst_Affe::zufallsText()
 void tst_Affe::neuesFenster()
 {
     fenster = std::make_unique<frmMain>();
-    fenster->show();
-    fenster->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QVERIFY(zeigenUndAktivieren(fenster.get()));
 }
 
 void tst_Affe::pruefeLeerlauf(const char *schritt)
