@@ -1,6 +1,19 @@
 """What the screen-reader tests (leser.py, ../orca/gehoert.py) share of the accessibility tree."""
 
+import time
+
 import pyatspi
+
+
+def warte(bedingung, sekunden=20, pause=0.1):
+    """bedingung()'s first true answer within sekunden; None when it gives none."""
+    ende = time.monotonic() + sekunden
+    while time.monotonic() < ende:
+        wert = bedingung()
+        if wert:
+            return wert
+        time.sleep(pause)
+    return None
 
 
 def anwendung_suchen():

@@ -11,7 +11,7 @@ import threading
 import time
 
 import pyatspi
-from baum import alle, anwendung_suchen
+from baum import alle, anwendung_suchen, warte
 from gi.repository import GLib
 
 programm = sys.argv[1]
@@ -21,16 +21,6 @@ ergebnisse = []
 def pruefe(was, gut, gesehen=""):
     ergebnisse.append(bool(gut))
     print(("PASS: " if gut else "FAIL: ") + was + ("" if gut else f" (saw: {gesehen!r})"))
-
-
-def warte(bedingung, sekunden=20):
-    ende = time.monotonic() + sekunden
-    while time.monotonic() < ende:
-        wert = bedingung()
-        if wert:
-            return wert
-        time.sleep(0.1)
-    return None
 
 
 def finde(wurzel, rolle, name=None, anfang=None):

@@ -14,11 +14,11 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
+import baum  # noqa: E402
 from baum import alle, anwendung_suchen  # noqa: E402
 
 programm = sys.argv[1]
@@ -97,12 +97,9 @@ def starten(befehl, **mehr):
 
 
 def warte(bedingung, was, sekunden=GEDULD):
-    ende = time.monotonic() + sekunden
-    while time.monotonic() < ende:
-        wert = bedingung()
-        if wert:
-            return wert
-        time.sleep(0.05)
+    wert = baum.warte(bedingung, sekunden, pause=0.05)
+    if wert:
+        return wert
     raise Aufgegeben(f"gave up after {sekunden} s waiting for {was}")
 
 
