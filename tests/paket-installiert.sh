@@ -38,7 +38,6 @@ DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=1800 \
 check "kardolin installed" installiert kardolin
 check "hardinfo installed as its recommendation" installiert hardinfo
 
-fenster() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 groesse() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'; }
 # Qt's message that it could not connect to the display marks a fault of the surroundings, not
 # of the package; the program then starts again on a new display (three times at most).

@@ -116,7 +116,6 @@ check "the registry shows the installed program (the check below can see it)" \
   grep -q 'Uninstall\\Kardolin' <<<"$spuren_installiert"
 
 echo "== the installed program, started through its Start-menu shortcut"
-fenster() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 bild() { [ -z "$bilder" ] || import -window "$1" "$bilder/$2"; }
 groesse() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'; }
 # As the shell opens a shortcut; /wait keeps start running as long as the program it started.
@@ -174,7 +173,7 @@ if [ -n "$haupt" ]; then
     xdotool windowactivate --sync "$info" 2>/dev/null || true
     xdotool key --window "$info" alt+s
     meldung=
-    warte eval 'meldung=$(xdotool search --onlyvisible --name "^Kardolin$" | head -n 1); [ -n "$meldung" ]' || true
+    warte eval 'meldung=$(fenster "^Kardolin$"); [ -n "$meldung" ]' || true
     check "without the entry: the message box \"Kardolin\"" test -n "$meldung"
     check "without the entry: no tool started" test ! -f "$WINEPREFIX/drive_c/werkzeug/gelaufen"
     if [ -n "$meldung" ]; then
