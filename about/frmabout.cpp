@@ -227,7 +227,7 @@ void frmAbout::cmdSysInfo_Click()
     // The system is asked anew at every press: a tool installed while the dialog is open is found.
     std::unique_ptr<SysInfoPlattform> system;
     if (!platform)
-        system = sysinfo::CreateSystemPlatform();
+        system = sysinfo::systemPlattform();
     if (sysinfo::StartSysInfo(platform ? *platform : *system) == sysinfo::Outcome::Unavailable)
         anwendung::meldung(this,
                            QStringLiteral("Systeminformationen sind momentan nicht verfügbar"));

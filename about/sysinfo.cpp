@@ -99,13 +99,13 @@ Outcome StartSysInfo(SysInfoPlattform &platform)
         std::string path;
         if (GetKeyValue(platform, SysInfoPlattform::HKEY_LOCAL_MACHINE_ROOT,
                         "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", path))
-            return platform.StartProgram(path) ? Outcome::Started : Outcome::Unavailable;
+            return platform.ProgrammStarten(path) ? Outcome::Started : Outcome::Unavailable;
 
         if (GetKeyValue(platform, SysInfoPlattform::HKEY_LOCAL_MACHINE_ROOT,
                         "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", path)) {
-            const std::string program = path + platform.FolderSeparator() + "MSINFO32.EXE";
-            if (platform.NormalFileExists(program))
-                return platform.StartProgram(program) ? Outcome::Started : Outcome::Unavailable;
+            const std::string program = path + platform.OrdnerTrenner() + "MSINFO32.EXE";
+            if (platform.NormaleDateiVorhanden(program))
+                return platform.ProgrammStarten(program) ? Outcome::Started : Outcome::Unavailable;
         }
     } catch (const std::runtime_error &) {
     }

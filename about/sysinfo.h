@@ -27,6 +27,6 @@ enum class Outcome { Started, Unavailable };
 Outcome StartSysInfo(SysInfoPlattform &platform);
 
 // The real system's platform: the Windows registry on Windows, a stand-in elsewhere.
-std::unique_ptr<SysInfoPlattform> CreateSystemPlatform();
+std::unique_ptr<SysInfoPlattform> systemPlattform();
 
 } // namespace sysinfo

@@ -34,11 +34,11 @@ public:
 
     // Starts exactly the program file at Path, with no arguments, in a normal window that gets
     // the focus. False when it could not be started.
-    virtual bool StartProgram(const std::string &Path) = 0;
+    virtual bool ProgrammStarten(const std::string &Path) = 0;
     // True for an existing normal file: folders, hidden and system files count as missing.
-    virtual bool NormalFileExists(const std::string &Path) = 0;
+    virtual bool NormaleDateiVorhanden(const std::string &Path) = 0;
     // What goes between a folder and a file name in a path.
-    virtual char FolderSeparator() const = 0;
+    virtual char OrdnerTrenner() const = 0;
 
 protected:
     SysInfoPlattform() = default;

@@ -9,11 +9,11 @@ class LinuxPlattform : public TabellenRegistry
 public:
     // The registry as a Windows system with a system information tool would answer, pointing at
     // the first of a few Linux tools that is on the PATH; empty when none is.
-    static std::vector<Entry> SystemTable();
+    static std::vector<Entry> SystemTabelle();
 
-    explicit LinuxPlattform(std::vector<Entry> entries = SystemTable());
+    explicit LinuxPlattform(std::vector<Entry> entries = SystemTabelle());
 
-    bool StartProgram(const std::string &Path) override;
-    bool NormalFileExists(const std::string &Path) override;
-    char FolderSeparator() const override { return '/'; }
+    bool ProgrammStarten(const std::string &Path) override;
+    bool NormaleDateiVorhanden(const std::string &Path) override;
+    char OrdnerTrenner() const override { return '/'; }
 };

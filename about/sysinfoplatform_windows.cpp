@@ -46,7 +46,7 @@ long WindowsPlattform::CloseKey(KeyHandle Key)
     return RegCloseKey(ToHkey(Key));
 }
 
-bool WindowsPlattform::StartProgram(const std::string &Path)
+bool WindowsPlattform::ProgrammStarten(const std::string &Path)
 {
     // The application name is the file itself, so nothing is searched for and no space in the
     // path can split it; the quoted copy only becomes the program's own first argument.
@@ -64,7 +64,7 @@ bool WindowsPlattform::StartProgram(const std::string &Path)
     return true;
 }
 
-bool WindowsPlattform::NormalFileExists(const std::string &Path)
+bool WindowsPlattform::NormaleDateiVorhanden(const std::string &Path)
 {
     const DWORD attributes = GetFileAttributesA(Path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
@@ -76,7 +76,7 @@ bool WindowsPlattform::NormalFileExists(const std::string &Path)
 namespace sysinfo
 {
 
-std::unique_ptr<SysInfoPlattform> CreateSystemPlatform()
+std::unique_ptr<SysInfoPlattform> systemPlattform()
 {
     return std::make_unique<WindowsPlattform>();
 }

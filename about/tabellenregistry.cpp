@@ -16,7 +16,7 @@ std::string Folded(std::string name)
 
 } // namespace
 
-TabellenRegistry::Value TabellenRegistry::StringValue(const std::string &text)
+TabellenRegistry::Value TabellenRegistry::TextWert(const std::string &text)
 {
     return Value{REG_SZ_TYPE, text + '\0'};
 }

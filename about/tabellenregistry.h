@@ -23,7 +23,7 @@ public:
     };
 
     // A string value as the registry stores it: its text followed by a zero byte.
-    static Value StringValue(const std::string &text);
+    static Value TextWert(const std::string &text);
 
     explicit TabellenRegistry(std::vector<Entry> entries);
 
@@ -34,7 +34,7 @@ public:
     long CloseKey(KeyHandle Key) override;
 
     // Keys opened and not yet closed.
-    std::size_t OpenKeys() const { return openKeys.size(); }
+    std::size_t OffeneSchluessel() const { return openKeys.size(); }
 
 private:
     using KeyId = std::pair<std::uint32_t, std::string>;

@@ -8,7 +8,7 @@ class KeinSysInfo : public TabellenRegistry
 {
 public:
     KeinSysInfo() : TabellenRegistry({}) {}
-    bool StartProgram(const std::string &) override { return false; }
-    bool NormalFileExists(const std::string &) override { return false; }
-    char FolderSeparator() const override { return '\\'; }
+    bool ProgrammStarten(const std::string &) override { return false; }
+    bool NormaleDateiVorhanden(const std::string &) override { return false; }
+    char OrdnerTrenner() const override { return '\\'; }
 };

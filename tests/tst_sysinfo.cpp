@@ -50,13 +50,13 @@ public:
             beimLesen();
         return TabellenRegistry::QueryValue(key, name, type, data, size);
     }
-    bool StartProgram(const std::string &path) override
+    bool ProgrammStarten(const std::string &path) override
     {
         started.push_back(path);
         return startable.count(path) == 1;
     }
-    bool NormalFileExists(const std::string &path) override { return files.count(path) == 1; }
-    char FolderSeparator() const override { return '\\'; }
+    bool NormaleDateiVorhanden(const std::string &path) override { return files.count(path) == 1; }
+    char OrdnerTrenner() const override { return '\\'; }
 
     std::vector<std::string> opened;
     std::vector<std::uint32_t> accessMasks;
@@ -111,21 +111,19 @@ void tst_SysInfo::getKeyValue_data()
     QTest::addColumn<QByteArray>("keyVal");
 
     const std::string lang(1023, 'a');
-    QTest::newRow("string with closing zero")
-        << TabellenRegistry::StringValue("C:\\Programme\\x.exe") << true
-        << QByteArray("C:\\Programme\\x.exe");
+    QTest::newRow("string with closing zero") << TabellenRegistry::TextWert("C:\\Programme\\x.exe")
+                                              << true << QByteArray("C:\\Programme\\x.exe");
     QTest::newRow("string without closing zero") << bytes(1, "abc") << true << QByteArray("abc");
     QTest::newRow("string of one zero byte")
         << bytes(1, std::string(1, '\0')) << true << QByteArray("");
     QTest::newRow("1024 bytes with closing zero")
-        << TabellenRegistry::StringValue(lang) << true << QByteArray::fromStdString(lang);
+        << TabellenRegistry::TextWert(lang) << true << QByteArray::fromStdString(lang);
     QTest::newRow("1024 bytes without closing zero")
         << bytes(1, lang + "b") << true << QByteArray::fromStdString(lang + "b");
-    QTest::newRow("1025 bytes") << TabellenRegistry::StringValue(lang + "b") << false
+    QTest::newRow("1025 bytes") << TabellenRegistry::TextWert(lang + "b") << false << QByteArray();
+    QTest::newRow("5000 bytes") << TabellenRegistry::TextWert(std::string(4999, 'c')) << false
                                 << QByteArray();
-    QTest::newRow("5000 bytes") << TabellenRegistry::StringValue(std::string(4999, 'c')) << false
-                                << QByteArray();
-    QTest::newRow("8-bit text") << TabellenRegistry::StringValue("C:\\Tr\xe4ume") << true
+    QTest::newRow("8-bit text") << TabellenRegistry::TextWert("C:\\Tr\xe4ume") << true
                                 << QByteArray("C:\\Tr\xe4ume");
     QTest::newRow("DWORD 42") << bytes(4, std::string("\x2a\0\0\0", 4)) << true << QByteArray("42");
     QTest::newRow("DWORD with high bytes")
@@ -147,7 +145,7 @@ void tst_SysInfo::getKeyValue()
     std::string gelesen = "vorher";
     QCOMPARE(sysinfo::GetKeyValue(platform, hklm, msinfoKey, "PATH", gelesen), gefunden);
     QCOMPARE(QByteArray::fromStdString(gelesen), keyVal);
-    QCOMPARE(platform.OpenKeys(), std::size_t(0));
+    QCOMPARE(platform.OffeneSchluessel(), std::size_t(0));
     // Reading needs no more than read access, which every user has.
     QCOMPARE(platform.accessMasks, std::vector<std::uint32_t>{0x20019});
 }
@@ -169,13 +167,13 @@ void tst_SysInfo::getKeyValueMissing()
     QFETCH(QString, schluessel);
     QFETCH(QString, wertName);
     QFETCH(bool, gefunden);
-    AttrappenPlattform platform({{hklm, msinfoKey, "PATH", TabellenRegistry::StringValue("x")}});
+    AttrappenPlattform platform({{hklm, msinfoKey, "PATH", TabellenRegistry::TextWert("x")}});
     std::string gelesen = "vorher";
     QCOMPARE(sysinfo::GetKeyValue(platform, hklm, schluessel.toStdString(), wertName.toStdString(),
                                   gelesen),
              gefunden);
     QCOMPARE(gelesen, std::string(gefunden ? "x" : ""));
-    QCOMPARE(platform.OpenKeys(), std::size_t(0));
+    QCOMPARE(platform.OffeneSchluessel(), std::size_t(0));
 }
 
 void tst_SysInfo::getKeyValueZeroBytes()
@@ -184,7 +182,7 @@ void tst_SysInfo::getKeyValueZeroBytes()
     std::string gelesen;
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                              sysinfo::GetKeyValue(platform, hklm, msinfoKey, "PATH", gelesen));
-    QCOMPARE(platform.OpenKeys(), std::size_t(0));
+    QCOMPARE(platform.OffeneSchluessel(), std::size_t(0));
 }
 
 void tst_SysInfo::startSysInfo_data()
@@ -197,9 +195,8 @@ void tst_SysInfo::startSysInfo_data()
     // Whether the files listed start when asked to; all of them are there.
     QTest::addColumn<bool>("startbar");
 
-    const Entry pfad{hklm, msinfoKey, "PATH",
-                     TabellenRegistry::StringValue("C:\\Tools\\msinfo.exe")};
-    const Entry ordner{hklm, locationKey, "MSINFO", TabellenRegistry::StringValue("C:\\Tools")};
+    const Entry pfad{hklm, msinfoKey, "PATH", TabellenRegistry::TextWert("C:\\Tools\\msinfo.exe")};
+    const Entry ordner{hklm, locationKey, "MSINFO", TabellenRegistry::TextWert("C:\\Tools")};
     const QString imOrdner = "C:\\Tools\\MSINFO32.EXE";
 
     QTest::newRow("PATH names the tool")
@@ -218,7 +215,7 @@ void tst_SysInfo::startSysInfo_data()
         << true;
     QTest::newRow("PATH too long, folder with MSINFO32.EXE")
         << QList<Entry>{{hklm, msinfoKey, "PATH",
-                         TabellenRegistry::StringValue(std::string(2000, 'p'))},
+                         TabellenRegistry::TextWert(std::string(2000, 'p'))},
                         ordner}
         << QStringList{imOrdner} << true << QStringList{imOrdner} << 2 << true;
     QTest::newRow("folder without MSINFO32.EXE")
@@ -251,7 +248,7 @@ void tst_SysInfo::startSysInfo()
     QCOMPARE(ergebnis == sysinfo::Outcome::Started, gestartet);
     QCOMPARE(liste(platform.started), startversuche);
     QCOMPARE(int(platform.opened.size()), geoeffneteSchluessel);
-    QCOMPARE(platform.OpenKeys(), std::size_t(0));
+    QCOMPARE(platform.OffeneSchluessel(), std::size_t(0));
 }
 
 void tst_SysInfo::startSysInfoAusnahmen_data()
@@ -270,7 +267,7 @@ void tst_SysInfo::startSysInfoAusnahmen()
     QFETCH(bool, durchgereicht);
 
     const std::string tool = "C:\\Tools\\msinfo.exe";
-    AttrappenPlattform platform({{hklm, msinfoKey, "PATH", TabellenRegistry::StringValue(tool)}});
+    AttrappenPlattform platform({{hklm, msinfoKey, "PATH", TabellenRegistry::TextWert(tool)}});
     platform.files.insert(tool);
     platform.startable.insert(tool);
     platform.beimLesen = [art] {
@@ -301,7 +298,7 @@ void tst_SysInfo::startSysInfoAusnahmen()
     // A failed read ends the lookup as a value of zero bytes does: no second key, nothing started.
     QCOMPARE(int(platform.opened.size()), 1);
     QVERIFY(platform.started.empty());
-    QCOMPARE(platform.OpenKeys(), std::size_t(0));
+    QCOMPARE(platform.OffeneSchluessel(), std::size_t(0));
 }
 
 void tst_SysInfo::normalFileExists_data()
@@ -327,7 +324,7 @@ void tst_SysInfo::normalFileExists()
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     LinuxPlattform platform(std::vector<Entry>{});
-    QCOMPARE(platform.NormalFileExists(QFile::encodeName(dir.filePath(name)).toStdString()),
+    QCOMPARE(platform.NormaleDateiVorhanden(QFile::encodeName(dir.filePath(name)).toStdString()),
              normal);
 }
 
@@ -371,11 +368,10 @@ void tst_SysInfo::startsProgramForReal()
     QVERIFY(!programm.isEmpty());
 
     const Entry eintrag =
-        ueberOrdner
-            ? Entry{hklm, locationKey, "MSINFO",
-                    TabellenRegistry::StringValue(QFile::encodeName(toolOrdner).toStdString())}
-            : Entry{hklm, msinfoKey, "PATH",
-                    TabellenRegistry::StringValue(QFile::encodeName(programm).toStdString())};
+        ueberOrdner ? Entry{hklm, locationKey, "MSINFO",
+                            TabellenRegistry::TextWert(QFile::encodeName(toolOrdner).toStdString())}
+                    : Entry{hklm, msinfoKey, "PATH",
+                            TabellenRegistry::TextWert(QFile::encodeName(programm).toStdString())};
     LinuxPlattform platform({eintrag});
     QCOMPARE(sysinfo::StartSysInfo(platform), sysinfo::Outcome::Started);
     QTRY_VERIFY(QFile::exists(toolOrdner + QStringLiteral("/gelaufen")));
@@ -407,7 +403,7 @@ void tst_SysInfo::refusesWhatIsNotExactlyAProgramFile()
     wert.replace(QStringLiteral("@dir"), dir.path());
 
     LinuxPlattform platform(
-        {{hklm, msinfoKey, "PATH", TabellenRegistry::StringValue(wert.toStdString())}});
+        {{hklm, msinfoKey, "PATH", TabellenRegistry::TextWert(wert.toStdString())}});
     QCOMPARE(sysinfo::StartSysInfo(platform), sysinfo::Outcome::Unavailable);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("gelaufen"))));
 }
@@ -423,10 +419,10 @@ public:
         : LinuxPlattform(std::move(entries)), program(std::move(program))
     {
     }
-    bool StartProgram(const std::string &path) override
+    bool ProgrammStarten(const std::string &path) override
     {
         QFile::remove(program);
-        return LinuxPlattform::StartProgram(path);
+        return LinuxPlattform::ProgrammStarten(path);
     }
 
 private:
@@ -449,11 +445,10 @@ void tst_SysInfo::programVanishesBeforeStart()
     QVERIFY(dir.isValid());
     const QString programm = markerScript(dir.path(), ueberOrdner ? "MSINFO32.EXE" : "sysinfo");
     const Entry eintrag =
-        ueberOrdner
-            ? Entry{hklm, locationKey, "MSINFO",
-                    TabellenRegistry::StringValue(QFile::encodeName(dir.path()).toStdString())}
-            : Entry{hklm, msinfoKey, "PATH",
-                    TabellenRegistry::StringValue(QFile::encodeName(programm).toStdString())};
+        ueberOrdner ? Entry{hklm, locationKey, "MSINFO",
+                            TabellenRegistry::TextWert(QFile::encodeName(dir.path()).toStdString())}
+                    : Entry{hklm, msinfoKey, "PATH",
+                            TabellenRegistry::TextWert(QFile::encodeName(programm).toStdString())};
     VerschwindendePlattform platform({eintrag}, programm);
     QCOMPARE(sysinfo::StartSysInfo(platform), sysinfo::Outcome::Unavailable);
     QVERIFY(!QFile::exists(programm));
@@ -467,9 +462,9 @@ void tst_SysInfo::systemTableFindsTool()
     const QByteArray altPath = qgetenv("PATH");
     const QString tool = markerScript(dir.path(), QStringLiteral("kinfocenter"));
     qputenv("PATH", QFile::encodeName(dir.path()));
-    const auto tabelle = LinuxPlattform::SystemTable();
+    const auto tabelle = LinuxPlattform::SystemTabelle();
     qputenv("PATH", QByteArray());
-    const auto leer = LinuxPlattform::SystemTable();
+    const auto leer = LinuxPlattform::SystemTabelle();
     qputenv("PATH", altPath);
 
     QCOMPARE(tabelle.size(), std::size_t(1));
