@@ -72,7 +72,7 @@ QString utf8(const char *text)
 
 } // namespace
 
-frmAbout::frmAbout(QWidget *parent, SysInfoPlatform *platform)
+frmAbout::frmAbout(QWidget *parent, SysInfoPlattform *platform)
     // A fixed dialog border without a sizing frame on Windows, as the main window's.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -225,9 +225,9 @@ void frmAbout::Label5_Click()
 void frmAbout::cmdSysInfo_Click()
 {
     // The system is asked anew at every press: a tool installed while the dialog is open is found.
-    std::unique_ptr<SysInfoPlatform> system;
+    std::unique_ptr<SysInfoPlattform> system;
     if (!platform)
-        system = sysinfo::CreateSystemPlatform();
+        system = sysinfo::systemPlattform();
     if (sysinfo::StartSysInfo(platform ? *platform : *system) == sysinfo::Outcome::Unavailable)
         anwendung::meldung(this,
                            QStringLiteral("Systeminformationen sind momentan nicht verfügbar"));

@@ -6,7 +6,7 @@
 
 class QLabel;
 class QPushButton;
-class SysInfoPlatform;
+class SysInfoPlattform;
 class Trennlinie;
 class VerweisLabel;
 
@@ -17,7 +17,7 @@ class frmAbout : public QDialog
     Q_OBJECT
 public:
     // The launcher uses platform, or the real system's when none is given.
-    explicit frmAbout(QWidget *parent = nullptr, SysInfoPlatform *platform = nullptr);
+    explicit frmAbout(QWidget *parent = nullptr, SysInfoPlattform *platform = nullptr);
     ~frmAbout() override;
 
     QString MailLink() const;
@@ -49,5 +49,5 @@ private:
     std::array<Trennlinie *, 2> Line1{};
 
     // Given by a test; otherwise the real system's, made at each press.
-    SysInfoPlatform *platform;
+    SysInfoPlattform *platform;
 };

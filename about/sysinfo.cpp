@@ -18,7 +18,7 @@ constexpr std::uint32_t keyRead = 0x20019;
 class OpenKey
 {
 public:
-    explicit OpenKey(SysInfoPlatform &platform) : platform(platform) {}
+    explicit OpenKey(SysInfoPlattform &platform) : platform(platform) {}
     ~OpenKey()
     {
         if (open)
@@ -30,14 +30,14 @@ public:
     long Open(std::uint32_t root, const std::string &name)
     {
         const long result = platform.OpenKey(root, name, 0, keyRead, key);
-        open = result == SysInfoPlatform::SUCCESS;
+        open = result == SysInfoPlattform::SUCCESS;
         return result;
     }
-    SysInfoPlatform::KeyHandle Handle() const { return key; }
+    SysInfoPlattform::KeyHandle Handle() const { return key; }
 
 private:
-    SysInfoPlatform &platform;
-    SysInfoPlatform::KeyHandle key = 0;
+    SysInfoPlattform &platform;
+    SysInfoPlattform::KeyHandle key = 0;
     bool open = false;
 };
 
@@ -52,11 +52,11 @@ std::string DwordText(const std::string &bytes)
 
 } // namespace
 
-bool GetKeyValue(SysInfoPlatform &platform, std::uint32_t KeyRoot, const std::string &KeyName,
+bool GetKeyValue(SysInfoPlattform &platform, std::uint32_t KeyRoot, const std::string &KeyName,
                  const std::string &SubKeyRef, std::string &KeyVal)
 {
     OpenKey key(platform);
-    if (key.Open(KeyRoot, KeyName) != SysInfoPlatform::SUCCESS) {
+    if (key.Open(KeyRoot, KeyName) != SysInfoPlattform::SUCCESS) {
         KeyVal.clear();
         return false;
     }
@@ -65,7 +65,7 @@ bool GetKeyValue(SysInfoPlatform &platform, std::uint32_t KeyRoot, const std::st
     std::uint32_t size = bufferSize;
     std::uint32_t type = 0;
     if (platform.QueryValue(key.Handle(), SubKeyRef, type, buffer.data(), size) !=
-            SysInfoPlatform::SUCCESS ||
+            SysInfoPlattform::SUCCESS ||
         size > bufferSize) {
         KeyVal.clear();
         return false;
@@ -78,10 +78,10 @@ bool GetKeyValue(SysInfoPlatform &platform, std::uint32_t KeyRoot, const std::st
     const std::string text(reinterpret_cast<const char *>(buffer.data()), length);
 
     switch (type) {
-    case SysInfoPlatform::REG_SZ_TYPE:
+    case SysInfoPlattform::REG_SZ_TYPE:
         KeyVal = text;
         break;
-    case SysInfoPlatform::REG_DWORD_TYPE:
+    case SysInfoPlattform::REG_DWORD_TYPE:
         KeyVal = DwordText(text);
         break;
     default:
@@ -90,22 +90,22 @@ bool GetKeyValue(SysInfoPlatform &platform, std::uint32_t KeyRoot, const std::st
     return true;
 }
 
-Outcome StartSysInfo(SysInfoPlatform &platform)
+Outcome StartSysInfo(SysInfoPlattform &platform)
 {
     // Every failure on the way ends in the one message. A step fails by std::runtime_error, as
     // GetKeyValue does for a value without bytes; anything else, running out of memory or a
     // broken precondition, is no answer about the tool and goes on to the caller.
     try {
         std::string path;
-        if (GetKeyValue(platform, SysInfoPlatform::HKEY_LOCAL_MACHINE_ROOT,
+        if (GetKeyValue(platform, SysInfoPlattform::HKEY_LOCAL_MACHINE_ROOT,
                         "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", path))
-            return platform.StartProgram(path) ? Outcome::Started : Outcome::Unavailable;
+            return platform.ProgrammStarten(path) ? Outcome::Started : Outcome::Unavailable;
 
-        if (GetKeyValue(platform, SysInfoPlatform::HKEY_LOCAL_MACHINE_ROOT,
+        if (GetKeyValue(platform, SysInfoPlattform::HKEY_LOCAL_MACHINE_ROOT,
                         "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", path)) {
-            const std::string program = path + platform.FolderSeparator() + "MSINFO32.EXE";
-            if (platform.NormalFileExists(program))
-                return platform.StartProgram(program) ? Outcome::Started : Outcome::Unavailable;
+            const std::string program = path + platform.OrdnerTrenner() + "MSINFO32.EXE";
+            if (platform.NormaleDateiVorhanden(program))
+                return platform.ProgrammStarten(program) ? Outcome::Started : Outcome::Unavailable;
         }
     } catch (const std::runtime_error &) {
     }

@@ -15,7 +15,7 @@ namespace sysinfo
 // emptied, when the key or value is missing or longer than 1024 bytes. Throws
 // std::runtime_error for a value stored with zero bytes, which has no text to take. The key is
 // closed before it returns, also when it throws.
-bool GetKeyValue(SysInfoPlatform &platform, std::uint32_t KeyRoot, const std::string &KeyName,
+bool GetKeyValue(SysInfoPlattform &platform, std::uint32_t KeyRoot, const std::string &KeyName,
                  const std::string &SubKeyRef, std::string &KeyVal);
 
 enum class Outcome { Started, Unavailable };
@@ -24,9 +24,9 @@ enum class Outcome { Started, Unavailable };
 // shows "Systeminformationen sind momentan nicht verfügbar". A step that fails with
 // std::runtime_error counts as no tool; other exceptions, std::bad_alloc and std::logic_error
 // among them, pass through.
-Outcome StartSysInfo(SysInfoPlatform &platform);
+Outcome StartSysInfo(SysInfoPlattform &platform);
 
 // The real system's platform: the Windows registry on Windows, a stand-in elsewhere.
-std::unique_ptr<SysInfoPlatform> CreateSystemPlatform();
+std::unique_ptr<SysInfoPlattform> systemPlattform();
 
 } // namespace sysinfo

@@ -6,7 +6,7 @@
 // What the system information launcher needs of the operating system: the read side of the
 // registry, in the shape of the Windows calls it stands for, starting a program and testing for a
 // file. Plain C++ so that the Windows implementation builds without Qt.
-class SysInfoPlatform
+class SysInfoPlattform
 {
 public:
     using KeyHandle = std::uintptr_t;
@@ -20,7 +20,7 @@ public:
     static constexpr long INVALID_HANDLE = 6;
     static constexpr long MORE_DATA = 234;
 
-    virtual ~SysInfoPlatform() = default;
+    virtual ~SysInfoPlattform() = default;
 
     // As RegOpenKeyExA: 0 on success, with the key in Key.
     virtual long OpenKey(std::uint32_t KeyRoot, const std::string &KeyName, std::uint32_t Options,
@@ -34,14 +34,14 @@ public:
 
     // Starts exactly the program file at Path, with no arguments, in a normal window that gets
     // the focus. False when it could not be started.
-    virtual bool StartProgram(const std::string &Path) = 0;
+    virtual bool ProgrammStarten(const std::string &Path) = 0;
     // True for an existing normal file: folders, hidden and system files count as missing.
-    virtual bool NormalFileExists(const std::string &Path) = 0;
+    virtual bool NormaleDateiVorhanden(const std::string &Path) = 0;
     // What goes between a folder and a file name in a path.
-    virtual char FolderSeparator() const = 0;
+    virtual char OrdnerTrenner() const = 0;
 
 protected:
-    SysInfoPlatform() = default;
-    SysInfoPlatform(const SysInfoPlatform &) = default;
-    SysInfoPlatform &operator=(const SysInfoPlatform &) = default;
+    SysInfoPlattform() = default;
+    SysInfoPlattform(const SysInfoPlattform &) = default;
+    SysInfoPlattform &operator=(const SysInfoPlattform &) = default;
 };

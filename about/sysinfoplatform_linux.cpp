@@ -8,20 +8,20 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-std::vector<TableRegistry::Entry> LinuxPlatform::SystemTable()
+std::vector<TabellenRegistry::Entry> LinuxPlattform::SystemTabelle()
 {
     for (const char *tool : {"hardinfo", "kinfocenter", "lshw-gtk"}) {
         const QString path = QStandardPaths::findExecutable(QLatin1String(tool));
         if (!path.isEmpty())
             return {{HKEY_LOCAL_MACHINE_ROOT, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
-                     StringValue(QFile::encodeName(path).toStdString())}};
+                     TextWert(QFile::encodeName(path).toStdString())}};
     }
     return {};
 }
 
-LinuxPlatform::LinuxPlatform(std::vector<Entry> entries) : TableRegistry(std::move(entries)) {}
+LinuxPlattform::LinuxPlattform(std::vector<Entry> entries) : TabellenRegistry(std::move(entries)) {}
 
-bool LinuxPlatform::StartProgram(const std::string &Path)
+bool LinuxPlattform::ProgrammStarten(const std::string &Path)
 {
     const QString program = QFile::decodeName(QByteArray::fromStdString(Path));
     // Only an absolute path names exactly one file; a bare name would be looked up on the PATH.
@@ -31,7 +31,7 @@ bool LinuxPlatform::StartProgram(const std::string &Path)
     return QProcess::startDetached(program, {});
 }
 
-bool LinuxPlatform::NormalFileExists(const std::string &Path)
+bool LinuxPlattform::NormaleDateiVorhanden(const std::string &Path)
 {
     const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(Path)));
     return file.isFile() && !file.isHidden();
@@ -40,9 +40,9 @@ bool LinuxPlatform::NormalFileExists(const std::string &Path)
 namespace sysinfo
 {
 
-std::unique_ptr<SysInfoPlatform> CreateSystemPlatform()
+std::unique_ptr<SysInfoPlattform> systemPlattform()
 {
-    return std::make_unique<LinuxPlatform>();
+    return std::make_unique<LinuxPlattform>();
 }
 
 } // namespace sysinfo

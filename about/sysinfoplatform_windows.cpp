@@ -7,7 +7,7 @@
 namespace
 {
 
-HKEY ToHkey(SysInfoPlatform::KeyHandle key)
+HKEY ToHkey(SysInfoPlattform::KeyHandle key)
 {
     return reinterpret_cast<HKEY>(key);
 }
@@ -20,8 +20,8 @@ HKEY RootHkey(std::uint32_t root)
 
 } // namespace
 
-long WindowsPlatform::OpenKey(std::uint32_t KeyRoot, const std::string &KeyName,
-                              std::uint32_t Options, std::uint32_t Access, KeyHandle &Key)
+long WindowsPlattform::OpenKey(std::uint32_t KeyRoot, const std::string &KeyName,
+                               std::uint32_t Options, std::uint32_t Access, KeyHandle &Key)
 {
     HKEY key = nullptr;
     const LONG result = RegOpenKeyExA(RootHkey(KeyRoot), KeyName.c_str(), Options, Access, &key);
@@ -29,8 +29,8 @@ long WindowsPlatform::OpenKey(std::uint32_t KeyRoot, const std::string &KeyName,
     return result;
 }
 
-long WindowsPlatform::QueryValue(KeyHandle Key, const std::string &ValueName, std::uint32_t &Type,
-                                 unsigned char *Data, std::uint32_t &Size)
+long WindowsPlattform::QueryValue(KeyHandle Key, const std::string &ValueName, std::uint32_t &Type,
+                                  unsigned char *Data, std::uint32_t &Size)
 {
     DWORD type = 0;
     DWORD size = Size;
@@ -41,12 +41,12 @@ long WindowsPlatform::QueryValue(KeyHandle Key, const std::string &ValueName, st
     return result;
 }
 
-long WindowsPlatform::CloseKey(KeyHandle Key)
+long WindowsPlattform::CloseKey(KeyHandle Key)
 {
     return RegCloseKey(ToHkey(Key));
 }
 
-bool WindowsPlatform::StartProgram(const std::string &Path)
+bool WindowsPlattform::ProgrammStarten(const std::string &Path)
 {
     // The application name is the file itself, so nothing is searched for and no space in the
     // path can split it; the quoted copy only becomes the program's own first argument.
@@ -64,7 +64,7 @@ bool WindowsPlatform::StartProgram(const std::string &Path)
     return true;
 }
 
-bool WindowsPlatform::NormalFileExists(const std::string &Path)
+bool WindowsPlattform::NormaleDateiVorhanden(const std::string &Path)
 {
     const DWORD attributes = GetFileAttributesA(Path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
@@ -76,9 +76,9 @@ bool WindowsPlatform::NormalFileExists(const std::string &Path)
 namespace sysinfo
 {
 
-std::unique_ptr<SysInfoPlatform> CreateSystemPlatform()
+std::unique_ptr<SysInfoPlattform> systemPlattform()
 {
-    return std::make_unique<WindowsPlatform>();
+    return std::make_unique<WindowsPlattform>();
 }
 
 } // namespace sysinfo

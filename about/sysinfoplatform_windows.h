@@ -3,7 +3,7 @@
 #include "sysinfoplatform.h"
 
 // The launcher's platform on Windows: the real registry, CreateProcess and file attributes.
-class WindowsPlatform : public SysInfoPlatform
+class WindowsPlattform : public SysInfoPlattform
 {
 public:
     long OpenKey(std::uint32_t KeyRoot, const std::string &KeyName, std::uint32_t Options,
@@ -11,7 +11,7 @@ public:
     long QueryValue(KeyHandle Key, const std::string &ValueName, std::uint32_t &Type,
                     unsigned char *Data, std::uint32_t &Size) override;
     long CloseKey(KeyHandle Key) override;
-    bool StartProgram(const std::string &Path) override;
-    bool NormalFileExists(const std::string &Path) override;
-    char FolderSeparator() const override { return '\\'; }
+    bool ProgrammStarten(const std::string &Path) override;
+    bool NormaleDateiVorhanden(const std::string &Path) override;
+    char OrdnerTrenner() const override { return '\\'; }
 };

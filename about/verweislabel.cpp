@@ -10,6 +10,11 @@ VerweisLabel::VerweisLabel(QWidget *parent) : QLabel(parent)
     zugangEinrichten<VerweisLabel, VerweisZugang>();
 }
 
+void VerweisLabel::betaetigen()
+{
+    emit geklickt();
+}
+
 void VerweisLabel::mousePressEvent(QMouseEvent *event)
 {
     QLabel::mousePressEvent(event);

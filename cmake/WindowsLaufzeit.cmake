@@ -16,8 +16,9 @@ function(kardolin_mingw_dlls out)
   set(${out} "${dlls}" PARENT_SCOPE)
 endfunction()
 
-# kardolin_wine_emulator(): runs the tests of a cross build under Wine (tests/windows/wine-lauf.sh).
-function(kardolin_wine_emulator)
+# kardolin_wine_emulator(<wine-lauf.sh.in> <wine-umgebung.sh>): runs the tests of a cross build
+# under Wine, through the runner made from the template, which sources the Wine environment.
+function(kardolin_wine_emulator vorlage umgebung)
   kardolin_mingw_dlls(dlls)
   set(ordner "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
   foreach(dll IN LISTS dlls)
@@ -32,7 +33,8 @@ function(kardolin_wine_emulator)
   endforeach()
   set(WINE_PREFIX "${PROJECT_BINARY_DIR}/wine")
   set(WINE_FONT_DIR "Z:\\\\usr\\\\share\\\\fonts\\\\truetype\\\\dejavu")
-  configure_file("${PROJECT_SOURCE_DIR}/tests/windows/wine-lauf.sh.in"
+  set(WINE_UMGEBUNG "${umgebung}")
+  configure_file("${vorlage}"
       "${PROJECT_BINARY_DIR}/wine-lauf.sh" @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE
       OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   set(CMAKE_CROSSCOMPILING_EMULATOR "${PROJECT_BINARY_DIR}/wine-lauf.sh" PARENT_SCOPE)

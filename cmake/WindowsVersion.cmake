@@ -6,9 +6,9 @@ function(kardolin_text_version out)
   set(${out} "${PROJECT_VERSION_MAJOR}.${minor2}" PARENT_SCOPE)
 endfunction()
 
-# kardolin_version_resource(<out.rc> <icon.ico>): the Windows version record and icon of
-# Kardolin.exe, from the project's version and the publisher's build values.
-function(kardolin_version_resource out icon)
+# kardolin_version_resource(<template.rc.in> <out.rc> <icon.ico>): the Windows version record and
+# icon of Kardolin.exe, from the project's version and the publisher's build values.
+function(kardolin_version_resource vorlage out icon)
   # Quotes in a resource string are doubled, backslashes doubled.
   foreach(name PUBLISHER_NAME COPYRIGHT)
     string(REPLACE "\\" "\\\\" wert "${KARDOLIN_${name}}")
@@ -19,5 +19,5 @@ function(kardolin_version_resource out icon)
   kardolin_text_version(RC_TEXT_VERSION)
   file(TO_NATIVE_PATH "${icon}" RC_ICON)
   string(REPLACE "\\" "\\\\" RC_ICON "${RC_ICON}")
-  configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../app/kardolin.rc.in" "${out}" @ONLY)
+  configure_file("${vorlage}" "${out}" @ONLY)
 endfunction()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bildtakt.h"
+#include "vorlesbarerwert.h"
 
 #include <QProgressBar>
 
@@ -10,7 +11,7 @@
 // The runs set Value for every number, up to 100,000 times a second. QProgressBar repaints at
 // once on many of those, so this bar keeps its own values, asks for a repaint only when the filled
 // part changes by a pixel, and then at most once per screen refresh.
-class FortschrittsBalken : public QProgressBar
+class FortschrittsBalken : public QProgressBar, public VorlesbarerWert
 {
     Q_OBJECT
 public:
@@ -27,8 +28,8 @@ public:
     // range's size, both counted from 0. Readers make a percentage of value / (maximum - minimum),
     // Orca among them, which is right only for a range that starts at 0: 500 to 999 was read as
     // 200 percent. The value always lies between 0 and the size.
-    double vorleseWert() const;
-    double vorleseSpanne() const;
+    double vorleseWert() const override;
+    double vorleseSpanne() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bildtakt.h"
+#include "vorlesbarertext.h"
 
 #include <QFrame>
 #include <QString>
@@ -15,7 +16,7 @@ class QTextLayout;
 // cut off at the bottom. Only the lines that fit are laid out, so a text of 800,000 characters
 // costs no more to show than a short one, and it repaints at most once per screen refresh while
 // its text stays current at every change.
-class ListenAnzeige : public QFrame
+class ListenAnzeige : public QFrame, public VorlesbarerText
 {
     Q_OBJECT
 public:
@@ -24,13 +25,13 @@ public:
     const QString &text() const { return inhalt; }
     void setText(const QString &text);
     // The text as assistive technology reads it: whole lines only.
-    QString vorlesetext() const;
+    QString vorlesetext() const override;
     // Where in the text vorlesetext() starts.
-    qsizetype vorleseAnfang() const;
+    qsizetype vorleseAnfang() const override;
     // The place of the character at stelle of the text as painted, empty when it is not shown;
     // and the place in the text of the character painted at punkt, -1 if there is none.
-    QRect zeichenRechteck(qsizetype stelle) const;
-    qsizetype stelleBei(const QPoint &punkt) const;
+    QRect zeichenRechteck(qsizetype stelle) const override;
+    qsizetype stelleBei(const QPoint &punkt) const override;
 
     QSize sizeHint() const override;
 

@@ -6,6 +6,10 @@
 # only once a client of our own gets an answer from it: a server that says it is ready is not
 # proof that ours is the one that answers. Without -noreset the server resets each time its last
 # client leaves (that check, for one), and a client connecting at that moment can be dropped.
+# fenster <title>: the first shown window on the display whose title matches the regular
+# expression, empty when there is none (needs xdotool).
+fenster() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+
 virtuelle_anzeige_starten() {
   local groesse=$1 nummer bereit protokoll
   bereit=$(mktemp)

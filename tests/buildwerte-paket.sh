@@ -5,14 +5,11 @@
 # Usage: buildwerte-paket.sh
 set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)
+source "$hier/pruefung.sh"
 source "$hier/sonderzeichen.sh"
 email=kardolin@example.org
 bau=$(mktemp -d)
 trap 'rm -rf "$bau"' EXIT
-passed=0
-failed=0
-ok() { echo "PASS: $*"; passed=$((passed + 1)); }
-bad() { echo "FAIL: $*"; failed=$((failed + 1)); }
 
 echo "publisher: $sonderzeichen_name"
 # Unoptimised and without debug information: it is built for these checks only, and in half the
@@ -22,14 +19,10 @@ cmake -S "$hier/.." -B "$bau" -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=None \
   -DKARDOLIN_PUBLISHER_EMAIL="$email" -DKARDOLIN_COPYRIGHT="$sonderzeichen_copyright" >/dev/null
 cmake --build "$bau" --parallel "$(nproc)" --target Kardolin tst_frmabout >/dev/null
 
-if QT_QPA_PLATFORM=offscreen "$bau/tests/tst_frmabout" herausgeber; then
-  ok "About dialog"
-else
-  bad "About dialog"
-fi
+check "About dialog" env QT_QPA_PLATFORM=offscreen "$bau/tests/tst_frmabout" herausgeber
 
 metainfo=$(ls "$bau"/app/*.metainfo.xml)
-if appstreamcli validate --no-net "$metainfo"; then ok "AppStream file valid"; else bad "AppStream file valid"; fi
+check "AppStream file valid" appstreamcli validate --no-net "$metainfo"
 entwickler=$(python3 -c 'import sys, xml.etree.ElementTree as x
 print(x.parse(sys.argv[1]).getroot().findtext("developer_name"), end="")' "$metainfo")
 if [ "$entwickler" = "$sonderzeichen_name" ]; then

@@ -20,13 +20,13 @@
 // Guards a widget test against modal dialogs: one that a test expects is handed to it and then
 // closed; any other is closed at once and recorded, so a stray dialog fails the test instead of
 // hanging it.
-class ModalWaechter : public QObject
+class DialogWaechter : public QObject
 {
 public:
-    ModalWaechter()
+    DialogWaechter()
     {
         takt.setInterval(10);
-        connect(&takt, &QTimer::timeout, this, &ModalWaechter::pruefen);
+        connect(&takt, &QTimer::timeout, this, &DialogWaechter::pruefen);
         takt.start();
     }
 
@@ -71,9 +71,32 @@ template <typename T = QWidget> T *finde(const QWidget *fenster, const char *nam
     return gefunden;
 }
 
+// Shows fenster and makes it the active window, as a user's click would; false when it does not
+// become active.
+[[nodiscard]] inline bool zeigenUndAktivieren(QWidget *fenster)
+{
+    fenster->show();
+    fenster->activateWindow();
+    return QTest::qWaitForWindowActive(fenster);
+}
+
+// The controls of the window a test drives, by their object names: a test class names that window
+// once (fensterUnterTest) and finds its controls with control<T>(name).
+class MitSteuerelementen
+{
+protected:
+    virtual ~MitSteuerelementen() = default;
+    virtual QWidget *fensterUnterTest() const = 0;
+
+    template <typename T = QWidget> T *control(const char *name) const
+    {
+        return finde<T>(fensterUnterTest(), name);
+    }
+};
+
 // After a test: no stray modal dialog came up, none that was expected is still awaited, and no
 // window is left on the screen.
-inline void pruefeAufgeraeumt(const ModalWaechter &waechter)
+inline void pruefeAufgeraeumt(const DialogWaechter &waechter)
 {
     QVERIFY2(waechter.unerwartete.isEmpty(), qPrintable(waechter.unerwartete.join(", ")));
     QVERIFY(!waechter.wartetNoch());

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "tableregistry.h"
+#include "tabellenregistry.h"
 
 // Stands in for the launcher's operating system: an empty registry and no files, so the tool is
 // never found and "Systeminfo..." always ends in its message.
-class NoSysInfo : public TableRegistry
+class KeinSysInfo : public TabellenRegistry
 {
 public:
-    NoSysInfo() : TableRegistry({}) {}
-    bool StartProgram(const std::string &) override { return false; }
-    bool NormalFileExists(const std::string &) override { return false; }
-    char FolderSeparator() const override { return '\\'; }
+    KeinSysInfo() : TabellenRegistry({}) {}
+    bool ProgrammStarten(const std::string &) override { return false; }
+    bool NormaleDateiVorhanden(const std::string &) override { return false; }
+    char OrdnerTrenner() const override { return '\\'; }
 };

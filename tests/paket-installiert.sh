@@ -14,13 +14,7 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 77
 fi
 source "$(dirname "$0")/../scripts/virtuelle-anzeige.sh"
-passed=0
-failed=0
-ok() { echo "PASS: $*"; passed=$((passed + 1)); }
-bad() { echo "FAIL: $*"; failed=$((failed + 1)); }
-check() { local what=$1; shift; if "$@"; then ok "$what"; else bad "$what"; fi; }
-# Waits up to 30 s for a condition.
-warte() { for _ in $(seq 300); do "$@" && return 0; sleep 0.1; done; return 1; }
+source "$(dirname "$0")/pruefung.sh"
 installiert() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 
 cd "$build"
@@ -44,7 +38,6 @@ DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=1800 \
 check "kardolin installed" installiert kardolin
 check "hardinfo installed as its recommendation" installiert hardinfo
 
-fenster() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 groesse() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'; }
 # Qt's message that it could not connect to the display marks a fault of the surroundings, not
 # of the package; the program then starts again on a new display (three times at most).

@@ -6,7 +6,7 @@
 set -euo pipefail
 build=$1
 # The icon sizes are those of the icon files in the tree.
-symbole=$(cd "$(dirname "$0")/../app/symbole" && pwd)
+symbole=$(cd "$(dirname "$0")/../app/symboldateien" && pwd)
 id=$2
 fail() { echo "FAIL: $*"; exit 1; }
 source "$(dirname "$0")/../scripts/virtuelle-anzeige.sh"

@@ -29,13 +29,7 @@ KONF
 export APT_CONFIG=$arbeit/apt.conf
 paket=kardolin-sperrprobe
 
-passed=0
-failed=0
-ok() { echo "PASS: $*"; passed=$((passed + 1)); }
-bad() { echo "FAIL: $*"; failed=$((failed + 1)); }
-check() { local what=$1; shift; if "$@"; then ok "$what"; else bad "$what"; fi; }
-# Waits up to 30 s for a condition.
-warte() { for _ in $(seq 300); do "$@" && return 0; sleep 0.1; done; return 1; }
+source "$(dirname "$0")/pruefung.sh"
 
 # Holds an fcntl lock on file $1, as apt and dpkg take theirs, until it is killed.
 sperren() {

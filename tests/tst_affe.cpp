@@ -43,7 +43,7 @@ void ohneFensterhinweis(QtMsgType typ, const QMessageLogContext &ort, const QStr
 
 } // namespace
 
-class tst_Affe : public QObject
+class tst_Affe : public QObject, private MitSteuerelementen
 {
     Q_OBJECT
 private slots:
@@ -52,10 +52,7 @@ private slots:
     void affe();
 
 private:
-    template <typename T = QWidget> T *control(const char *name) const
-    {
-        return finde<T>(fenster.get(), name);
-    }
+    QWidget *fensterUnterTest() const override { return fenster.get(); }
     int zufall(int n) { return int(generator() % std::uint32_t(n)); }
     QString zufallsText();
     void neuesFenster();
@@ -64,7 +61,7 @@ private:
 
     std::mt19937 generator;
     std::unique_ptr<frmMain> fenster;
-    std::unique_ptr<ModalWaechter> waechter;
+    std::unique_ptr<DialogWaechter> waechter;
     QMap<QString, int> gezaehlt;
 };
 
@@ -94,9 +91,7 @@ QString tst_Affe::zufallsText()
 void tst_Affe::neuesFenster()
 {
     fenster = std::make_unique<frmMain>();
-    fenster->show();
-    fenster->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QVERIFY(zeigenUndAktivieren(fenster.get()));
 }
 
 void tst_Affe::pruefeLeerlauf(const char *schritt)
@@ -211,7 +206,7 @@ void tst_Affe::affe()
                              : 3000;
     qInfo("seed %u, %d steps (replay with KARDOLIN_SEED=%u)", seed, schritte, seed);
     generator.seed(seed);
-    waechter = std::make_unique<ModalWaechter>();
+    waechter = std::make_unique<DialogWaechter>();
     neuesFenster();
 
     const char *felder[] = {"Text1", "Text2", "Text3"};

@@ -1,10 +1,11 @@
+#include "dunklepalette.h"
 #include "fensterpruefung.h"
 #include "frmabout.h"
 #include "frmmain.h"
 #include "keinsysinfo.h"
 #include "kontrast.h"
-#include "linkempfang.h"
 #include "textpruefung.h"
+#include "verweisempfang.h"
 #include "verweislabel.h"
 
 #include <QFrame>
@@ -13,7 +14,7 @@
 
 #include <memory>
 
-class tst_frmAbout : public QObject
+class tst_frmAbout : public QObject, private MitSteuerelementen
 {
     Q_OBJECT
 private slots:
@@ -42,23 +43,20 @@ private slots:
     void hilfeZeigtModal();
 
 private:
-    template <typename T = QWidget> T *control(const char *name) const
-    {
-        return finde<T>(dialog.get(), name);
-    }
+    QWidget *fensterUnterTest() const override { return dialog.get(); }
     QString text(const char *name) const { return control<QLabel>(name)->text(); }
 
-    NoSysInfo platform;
-    std::unique_ptr<LinkEmpfang> empfang;
+    KeinSysInfo platform;
+    std::unique_ptr<VerweisEmpfang> empfang;
     QPalette anfangsFarben;
     std::unique_ptr<frmAbout> dialog;
-    std::unique_ptr<ModalWaechter> waechter;
+    std::unique_ptr<DialogWaechter> waechter;
 };
 
 void tst_frmAbout::initTestCase()
 {
     anfangsFarben = QApplication::palette();
-    empfang = std::make_unique<LinkEmpfang>();
+    empfang = std::make_unique<VerweisEmpfang>();
 }
 
 void tst_frmAbout::cleanupTestCase()
@@ -68,11 +66,9 @@ void tst_frmAbout::cleanupTestCase()
 
 void tst_frmAbout::init()
 {
-    waechter = std::make_unique<ModalWaechter>();
+    waechter = std::make_unique<DialogWaechter>();
     dialog = std::make_unique<frmAbout>(nullptr, &platform);
-    dialog->show();
-    dialog->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    QVERIFY(zeigenUndAktivieren(dialog.get()));
 }
 
 void tst_frmAbout::cleanup()
@@ -125,20 +121,6 @@ void tst_frmAbout::texte()
 
 namespace
 {
-
-// A dark palette as dark themes give it: light text on dark grey, a link colour of medium blue.
-QPalette dunklePalette(const QColor &verweis)
-{
-    QPalette farben(QColor(53, 53, 53));
-    farben.setColor(QPalette::WindowText, QColor(238, 238, 236));
-    farben.setColor(QPalette::Text, QColor(238, 238, 236));
-    farben.setColor(QPalette::ButtonText, QColor(238, 238, 236));
-    farben.setColor(QPalette::Base, QColor(45, 45, 45));
-    farben.setColor(QPalette::Dark, QColor(30, 30, 30));
-    farben.setColor(QPalette::Light, QColor(81, 81, 81));
-    farben.setColor(QPalette::Link, verweis);
-    return farben;
-}
 
 // A high-contrast theme of the light kind: pure black on pure white, a purple link.
 QPalette kontrastPalette()

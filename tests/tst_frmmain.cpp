@@ -1,4 +1,5 @@
 #include "anwendung.h"
+#include "beibalkenstand.h"
 #include "fensterpruefung.h"
 #include "fortschrittsbalken.h"
 #include "frmmain.h"
@@ -19,7 +20,7 @@
 
 #include <memory>
 
-class tst_frmMain : public QObject
+class tst_frmMain : public QObject, private MitSteuerelementen
 {
     Q_OBJECT
 private slots:
@@ -58,17 +59,14 @@ private slots:
     void keinKopierenWaehrendLauf();
 
 private:
-    template <typename T = QWidget> T *control(const char *name) const
-    {
-        return finde<T>(fenster.get(), name);
-    }
+    QWidget *fensterUnterTest() const override { return fenster.get(); }
     QString ergebnis() const { return control<QLabel>("Label5")->text(); }
     bool istLeerlauf() const;
     void zeigen();
     static QMenu *kontextmenue(QWidget *ziel);
 
     std::unique_ptr<frmMain> fenster;
-    std::unique_ptr<ModalWaechter> waechter;
+    std::unique_ptr<DialogWaechter> waechter;
 };
 
 void tst_frmMain::initTestCase()
@@ -79,16 +77,14 @@ void tst_frmMain::initTestCase()
 
 void tst_frmMain::init()
 {
-    waechter = std::make_unique<ModalWaechter>();
+    waechter = std::make_unique<DialogWaechter>();
     fenster = std::make_unique<frmMain>();
     zeigen();
 }
 
 void tst_frmMain::zeigen()
 {
-    fenster->show();
-    fenster->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QVERIFY(zeigenUndAktivieren(fenster.get()));
 }
 
 void tst_frmMain::cleanup()
@@ -398,13 +394,8 @@ void tst_frmMain::abbruch()
     auto *balken = control<FortschrittsBalken>("ProgressBar1");
 
     // The timer fires from the run's event pump, where a user's click would land.
-    QTimer klicker;
-    klicker.setInterval(0);
     float gesehen = -2;
-    connect(&klicker, &QTimer::timeout, this, [&] {
-        if (balken->wert() < beiWert)
-            return;
-        klicker.stop();
+    BeiBalkenstand klicker(balken, beiWert, [&] {
         gesehen = balken->wert();
         QTest::mouseClick(control("cmdAbbrechen"), Qt::LeftButton);
     });
@@ -431,14 +422,9 @@ void tst_frmMain::schliessenWaehrendLauf()
 {
     control<QLineEdit>("Text2")->setText(QStringLiteral("3000"));
     auto *balken = control<FortschrittsBalken>("ProgressBar1");
-    QTimer schliesser;
-    schliesser.setInterval(0);
     int versuche = 0;
     bool geschlossen = false;
-    connect(&schliesser, &QTimer::timeout, this, [&] {
-        if (balken->wert() < 100)
-            return;
-        schliesser.stop();
+    BeiBalkenstand schliesser(balken, 100, [&] {
         ++versuche;
         geschlossen = fenster->close();
     });
@@ -529,13 +515,8 @@ void tst_frmMain::tastenWaehrendLauf()
             [&](QWidget *, QWidget *neu) { fokusse << neu; });
     // The timer fires from the run's event pump, where the user's key would arrive: at the
     // widget with the focus, or at the window when none has it.
-    QTimer taster;
-    taster.setInterval(0);
     int beimStart = -1;
-    connect(&taster, &QTimer::timeout, this, [&] {
-        if (balken->wert() < 100)
-            return;
-        taster.stop();
+    BeiBalkenstand taster(balken, 100, [&] {
         beimStart = int(fokusse.size());
         QWidget *ziel = QApplication::focusWidget() ? QApplication::focusWidget() : fenster.get();
         QTest::keyClick(ziel, Qt::Key(taste));
@@ -565,13 +546,8 @@ void tst_frmMain::abbrechenPerTastatur()
     // A keyboard user reaches "Abbrechen" with Tab during a run and presses it with Space.
     control<QLineEdit>("Text2")->setText(QStringLiteral("99999"));
     auto *balken = control<FortschrittsBalken>("ProgressBar1");
-    QTimer taster;
-    taster.setInterval(0);
     QString fokusNachTab;
-    connect(&taster, &QTimer::timeout, this, [&] {
-        if (balken->wert() < 100)
-            return;
-        taster.stop();
+    BeiBalkenstand taster(balken, 100, [&] {
         QWidget *ziel = QApplication::focusWidget() ? QApplication::focusWidget() : fenster.get();
         QTest::keyClick(ziel, Qt::Key_Tab);
         fokusNachTab =
@@ -718,14 +694,9 @@ void tst_frmMain::keinKopierenWaehrendLauf()
 {
     control<QLineEdit>("Text2")->setText(QStringLiteral("99999"));
     auto *balken = control<FortschrittsBalken>("ProgressBar1");
-    QTimer pruefer;
-    pruefer.setInterval(0);
     bool geprueft = false;
     QMenu *waehrendLauf[2] = {};
-    connect(&pruefer, &QTimer::timeout, this, [&] {
-        if (balken->wert() < 100)
-            return;
-        pruefer.stop();
+    BeiBalkenstand pruefer(balken, 100, [&] {
         waehrendLauf[0] = kontextmenue(control("Label5"));
         waehrendLauf[1] = kontextmenue(control("Label6"));
         geprueft = true;

@@ -1,3 +1,4 @@
+#include "dunklepalette.h"
 #include "fensterpruefung.h"
 #include "frmabout.h"
 #include "frmmain.h"
@@ -126,31 +127,6 @@ double gezeichneterKontrast(const QImage &bild, const QRect &ort)
     return groesster;
 }
 
-// A dark palette as a program sets it for Fusion: light text on dark grey, a link of medium blue.
-QPalette dunklePalette()
-{
-    QPalette farben;
-    farben.setColor(QPalette::Window, QColor(53, 53, 53));
-    farben.setColor(QPalette::WindowText, Qt::white);
-    farben.setColor(QPalette::Base, QColor(25, 25, 25));
-    farben.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    farben.setColor(QPalette::Text, Qt::white);
-    farben.setColor(QPalette::Button, QColor(53, 53, 53));
-    farben.setColor(QPalette::ButtonText, Qt::white);
-    farben.setColor(QPalette::Light, QColor(80, 80, 80));
-    farben.setColor(QPalette::Midlight, QColor(66, 66, 66));
-    farben.setColor(QPalette::Mid, QColor(40, 40, 40));
-    farben.setColor(QPalette::Dark, QColor(30, 30, 30));
-    farben.setColor(QPalette::Shadow, QColor(20, 20, 20));
-    farben.setColor(QPalette::Link, QColor(42, 130, 218));
-    farben.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    farben.setColor(QPalette::HighlightedText, Qt::black);
-    farben.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
-    farben.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
-    farben.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
-    return farben;
-}
-
 const QString programmFamilie = QStringLiteral("Liberation Sans");
 
 } // namespace
@@ -182,7 +158,7 @@ private:
 
     QString anfangsStil;
     QPalette anfangsFarben;
-    std::unique_ptr<ModalWaechter> waechter;
+    std::unique_ptr<DialogWaechter> waechter;
 };
 
 void tst_Lesbarkeit::initTestCase()
@@ -193,7 +169,7 @@ void tst_Lesbarkeit::initTestCase()
 
 void tst_Lesbarkeit::init()
 {
-    waechter = std::make_unique<ModalWaechter>();
+    waechter = std::make_unique<DialogWaechter>();
 }
 
 void tst_Lesbarkeit::cleanup()

@@ -14,15 +14,15 @@
 #include <stdexcept>
 #include <system_error>
 
-using Entry = TableRegistry::Entry;
-using Value = TableRegistry::Value;
+using Entry = TabellenRegistry::Entry;
+using Value = TabellenRegistry::Value;
 
 namespace
 {
 
 const std::string msinfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const std::string locationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
-constexpr std::uint32_t hklm = SysInfoPlatform::HKEY_LOCAL_MACHINE_ROOT;
+constexpr std::uint32_t hklm = SysInfoPlattform::HKEY_LOCAL_MACHINE_ROOT;
 
 Value bytes(std::uint32_t type, std::string inhalt)
 {
@@ -31,32 +31,32 @@ Value bytes(std::uint32_t type, std::string inhalt)
 
 // A registry table with made-up files: records which keys were opened and which programs were
 // started, so the launcher's decisions can be checked without touching the system.
-class FakePlatform : public TableRegistry
+class AttrappenPlattform : public TabellenRegistry
 {
 public:
-    using TableRegistry::TableRegistry;
+    using TabellenRegistry::TabellenRegistry;
 
     long OpenKey(std::uint32_t root, const std::string &name, std::uint32_t options,
                  std::uint32_t access, KeyHandle &key) override
     {
         opened.push_back(name);
         accessMasks.push_back(access);
-        return TableRegistry::OpenKey(root, name, options, access, key);
+        return TabellenRegistry::OpenKey(root, name, options, access, key);
     }
     long QueryValue(KeyHandle key, const std::string &name, std::uint32_t &type,
                     unsigned char *data, std::uint32_t &size) override
     {
         if (beimLesen)
             beimLesen();
-        return TableRegistry::QueryValue(key, name, type, data, size);
+        return TabellenRegistry::QueryValue(key, name, type, data, size);
     }
-    bool StartProgram(const std::string &path) override
+    bool ProgrammStarten(const std::string &path) override
     {
         started.push_back(path);
         return startable.count(path) == 1;
     }
-    bool NormalFileExists(const std::string &path) override { return files.count(path) == 1; }
-    char FolderSeparator() const override { return '\\'; }
+    bool NormaleDateiVorhanden(const std::string &path) override { return files.count(path) == 1; }
+    char OrdnerTrenner() const override { return '\\'; }
 
     std::vector<std::string> opened;
     std::vector<std::uint32_t> accessMasks;
@@ -76,7 +76,7 @@ QStringList liste(const std::vector<std::string> &texte)
 
 } // namespace
 
-Q_DECLARE_METATYPE(TableRegistry::Value)
+Q_DECLARE_METATYPE(TabellenRegistry::Value)
 Q_DECLARE_METATYPE(std::string)
 
 class tst_SysInfo : public QObject
@@ -111,19 +111,19 @@ void tst_SysInfo::getKeyValue_data()
     QTest::addColumn<QByteArray>("keyVal");
 
     const std::string lang(1023, 'a');
-    QTest::newRow("string with closing zero") << TableRegistry::StringValue("C:\\Programme\\x.exe")
+    QTest::newRow("string with closing zero") << TabellenRegistry::TextWert("C:\\Programme\\x.exe")
                                               << true << QByteArray("C:\\Programme\\x.exe");
     QTest::newRow("string without closing zero") << bytes(1, "abc") << true << QByteArray("abc");
     QTest::newRow("string of one zero byte")
         << bytes(1, std::string(1, '\0')) << true << QByteArray("");
     QTest::newRow("1024 bytes with closing zero")
-        << TableRegistry::StringValue(lang) << true << QByteArray::fromStdString(lang);
+        << TabellenRegistry::TextWert(lang) << true << QByteArray::fromStdString(lang);
     QTest::newRow("1024 bytes without closing zero")
         << bytes(1, lang + "b") << true << QByteArray::fromStdString(lang + "b");
-    QTest::newRow("1025 bytes") << TableRegistry::StringValue(lang + "b") << false << QByteArray();
-    QTest::newRow("5000 bytes") << TableRegistry::StringValue(std::string(4999, 'c')) << false
+    QTest::newRow("1025 bytes") << TabellenRegistry::TextWert(lang + "b") << false << QByteArray();
+    QTest::newRow("5000 bytes") << TabellenRegistry::TextWert(std::string(4999, 'c')) << false
                                 << QByteArray();
-    QTest::newRow("8-bit text") << TableRegistry::StringValue("C:\\Tr\xe4ume") << true
+    QTest::newRow("8-bit text") << TabellenRegistry::TextWert("C:\\Tr\xe4ume") << true
                                 << QByteArray("C:\\Tr\xe4ume");
     QTest::newRow("DWORD 42") << bytes(4, std::string("\x2a\0\0\0", 4)) << true << QByteArray("42");
     QTest::newRow("DWORD with high bytes")
@@ -141,11 +141,11 @@ void tst_SysInfo::getKeyValue()
     QFETCH(bool, gefunden);
     QFETCH(QByteArray, keyVal);
 
-    FakePlatform platform({{hklm, msinfoKey, "PATH", wert}});
+    AttrappenPlattform platform({{hklm, msinfoKey, "PATH", wert}});
     std::string gelesen = "vorher";
     QCOMPARE(sysinfo::GetKeyValue(platform, hklm, msinfoKey, "PATH", gelesen), gefunden);
     QCOMPARE(QByteArray::fromStdString(gelesen), keyVal);
-    QCOMPARE(platform.OpenKeys(), std::size_t(0));
+    QCOMPARE(platform.OffeneSchluessel(), std::size_t(0));
     // Reading needs no more than read access, which every user has.
     QCOMPARE(platform.accessMasks, std::vector<std::uint32_t>{0x20019});
 }
@@ -167,22 +167,22 @@ void tst_SysInfo::getKeyValueMissing()
     QFETCH(QString, schluessel);
     QFETCH(QString, wertName);
     QFETCH(bool, gefunden);
-    FakePlatform platform({{hklm, msinfoKey, "PATH", TableRegistry::StringValue("x")}});
+    AttrappenPlattform platform({{hklm, msinfoKey, "PATH", TabellenRegistry::TextWert("x")}});
     std::string gelesen = "vorher";
     QCOMPARE(sysinfo::GetKeyValue(platform, hklm, schluessel.toStdString(), wertName.toStdString(),
                                   gelesen),
              gefunden);
     QCOMPARE(gelesen, std::string(gefunden ? "x" : ""));
-    QCOMPARE(platform.OpenKeys(), std::size_t(0));
+    QCOMPARE(platform.OffeneSchluessel(), std::size_t(0));
 }
 
 void tst_SysInfo::getKeyValueZeroBytes()
 {
-    FakePlatform platform({{hklm, msinfoKey, "PATH", bytes(1, "")}});
+    AttrappenPlattform platform({{hklm, msinfoKey, "PATH", bytes(1, "")}});
     std::string gelesen;
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                              sysinfo::GetKeyValue(platform, hklm, msinfoKey, "PATH", gelesen));
-    QCOMPARE(platform.OpenKeys(), std::size_t(0));
+    QCOMPARE(platform.OffeneSchluessel(), std::size_t(0));
 }
 
 void tst_SysInfo::startSysInfo_data()
@@ -195,8 +195,8 @@ void tst_SysInfo::startSysInfo_data()
     // Whether the files listed start when asked to; all of them are there.
     QTest::addColumn<bool>("startbar");
 
-    const Entry pfad{hklm, msinfoKey, "PATH", TableRegistry::StringValue("C:\\Tools\\msinfo.exe")};
-    const Entry ordner{hklm, locationKey, "MSINFO", TableRegistry::StringValue("C:\\Tools")};
+    const Entry pfad{hklm, msinfoKey, "PATH", TabellenRegistry::TextWert("C:\\Tools\\msinfo.exe")};
+    const Entry ordner{hklm, locationKey, "MSINFO", TabellenRegistry::TextWert("C:\\Tools")};
     const QString imOrdner = "C:\\Tools\\MSINFO32.EXE";
 
     QTest::newRow("PATH names the tool")
@@ -215,7 +215,7 @@ void tst_SysInfo::startSysInfo_data()
         << true;
     QTest::newRow("PATH too long, folder with MSINFO32.EXE")
         << QList<Entry>{{hklm, msinfoKey, "PATH",
-                         TableRegistry::StringValue(std::string(2000, 'p'))},
+                         TabellenRegistry::TextWert(std::string(2000, 'p'))},
                         ordner}
         << QStringList{imOrdner} << true << QStringList{imOrdner} << 2 << true;
     QTest::newRow("folder without MSINFO32.EXE")
@@ -238,7 +238,7 @@ void tst_SysInfo::startSysInfo()
     QFETCH(int, geoeffneteSchluessel);
     QFETCH(bool, startbar);
 
-    FakePlatform platform(std::vector<Entry>(tabelle.cbegin(), tabelle.cend()));
+    AttrappenPlattform platform(std::vector<Entry>(tabelle.cbegin(), tabelle.cend()));
     for (const QString &datei : dateien) {
         platform.files.insert(datei.toStdString());
         if (startbar)
@@ -248,7 +248,7 @@ void tst_SysInfo::startSysInfo()
     QCOMPARE(ergebnis == sysinfo::Outcome::Started, gestartet);
     QCOMPARE(liste(platform.started), startversuche);
     QCOMPARE(int(platform.opened.size()), geoeffneteSchluessel);
-    QCOMPARE(platform.OpenKeys(), std::size_t(0));
+    QCOMPARE(platform.OffeneSchluessel(), std::size_t(0));
 }
 
 void tst_SysInfo::startSysInfoAusnahmen_data()
@@ -267,7 +267,7 @@ void tst_SysInfo::startSysInfoAusnahmen()
     QFETCH(bool, durchgereicht);
 
     const std::string tool = "C:\\Tools\\msinfo.exe";
-    FakePlatform platform({{hklm, msinfoKey, "PATH", TableRegistry::StringValue(tool)}});
+    AttrappenPlattform platform({{hklm, msinfoKey, "PATH", TabellenRegistry::TextWert(tool)}});
     platform.files.insert(tool);
     platform.startable.insert(tool);
     platform.beimLesen = [art] {
@@ -298,7 +298,7 @@ void tst_SysInfo::startSysInfoAusnahmen()
     // A failed read ends the lookup as a value of zero bytes does: no second key, nothing started.
     QCOMPARE(int(platform.opened.size()), 1);
     QVERIFY(platform.started.empty());
-    QCOMPARE(platform.OpenKeys(), std::size_t(0));
+    QCOMPARE(platform.OffeneSchluessel(), std::size_t(0));
 }
 
 void tst_SysInfo::normalFileExists_data()
@@ -323,8 +323,8 @@ void tst_SysInfo::normalFileExists()
         QFile f(dir.filePath(QLatin1String(datei)));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    LinuxPlatform platform(std::vector<Entry>{});
-    QCOMPARE(platform.NormalFileExists(QFile::encodeName(dir.filePath(name)).toStdString()),
+    LinuxPlattform platform(std::vector<Entry>{});
+    QCOMPARE(platform.NormaleDateiVorhanden(QFile::encodeName(dir.filePath(name)).toStdString()),
              normal);
 }
 
@@ -369,10 +369,10 @@ void tst_SysInfo::startsProgramForReal()
 
     const Entry eintrag =
         ueberOrdner ? Entry{hklm, locationKey, "MSINFO",
-                            TableRegistry::StringValue(QFile::encodeName(toolOrdner).toStdString())}
+                            TabellenRegistry::TextWert(QFile::encodeName(toolOrdner).toStdString())}
                     : Entry{hklm, msinfoKey, "PATH",
-                            TableRegistry::StringValue(QFile::encodeName(programm).toStdString())};
-    LinuxPlatform platform({eintrag});
+                            TabellenRegistry::TextWert(QFile::encodeName(programm).toStdString())};
+    LinuxPlattform platform({eintrag});
     QCOMPARE(sysinfo::StartSysInfo(platform), sysinfo::Outcome::Started);
     QTRY_VERIFY(QFile::exists(toolOrdner + QStringLiteral("/gelaufen")));
     // Nothing of the path was run by a shell.
@@ -402,8 +402,8 @@ void tst_SysInfo::refusesWhatIsNotExactlyAProgramFile()
     datei.close();
     wert.replace(QStringLiteral("@dir"), dir.path());
 
-    LinuxPlatform platform(
-        {{hklm, msinfoKey, "PATH", TableRegistry::StringValue(wert.toStdString())}});
+    LinuxPlattform platform(
+        {{hklm, msinfoKey, "PATH", TabellenRegistry::TextWert(wert.toStdString())}});
     QCOMPARE(sysinfo::StartSysInfo(platform), sysinfo::Outcome::Unavailable);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("gelaufen"))));
 }
@@ -412,17 +412,17 @@ namespace
 {
 
 // Deletes the program file just before it is started, after every check of the lookup.
-class VanishingPlatform : public LinuxPlatform
+class VerschwindendePlattform : public LinuxPlattform
 {
 public:
-    VanishingPlatform(std::vector<Entry> entries, QString program)
-        : LinuxPlatform(std::move(entries)), program(std::move(program))
+    VerschwindendePlattform(std::vector<Entry> entries, QString program)
+        : LinuxPlattform(std::move(entries)), program(std::move(program))
     {
     }
-    bool StartProgram(const std::string &path) override
+    bool ProgrammStarten(const std::string &path) override
     {
         QFile::remove(program);
-        return LinuxPlatform::StartProgram(path);
+        return LinuxPlattform::ProgrammStarten(path);
     }
 
 private:
@@ -446,10 +446,10 @@ void tst_SysInfo::programVanishesBeforeStart()
     const QString programm = markerScript(dir.path(), ueberOrdner ? "MSINFO32.EXE" : "sysinfo");
     const Entry eintrag =
         ueberOrdner ? Entry{hklm, locationKey, "MSINFO",
-                            TableRegistry::StringValue(QFile::encodeName(dir.path()).toStdString())}
+                            TabellenRegistry::TextWert(QFile::encodeName(dir.path()).toStdString())}
                     : Entry{hklm, msinfoKey, "PATH",
-                            TableRegistry::StringValue(QFile::encodeName(programm).toStdString())};
-    VanishingPlatform platform({eintrag}, programm);
+                            TabellenRegistry::TextWert(QFile::encodeName(programm).toStdString())};
+    VerschwindendePlattform platform({eintrag}, programm);
     QCOMPARE(sysinfo::StartSysInfo(platform), sysinfo::Outcome::Unavailable);
     QVERIFY(!QFile::exists(programm));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("gelaufen"))));
@@ -462,9 +462,9 @@ void tst_SysInfo::systemTableFindsTool()
     const QByteArray altPath = qgetenv("PATH");
     const QString tool = markerScript(dir.path(), QStringLiteral("kinfocenter"));
     qputenv("PATH", QFile::encodeName(dir.path()));
-    const auto tabelle = LinuxPlatform::SystemTable();
+    const auto tabelle = LinuxPlattform::SystemTabelle();
     qputenv("PATH", QByteArray());
-    const auto leer = LinuxPlatform::SystemTable();
+    const auto leer = LinuxPlattform::SystemTabelle();
     qputenv("PATH", altPath);
 
     QCOMPARE(tabelle.size(), std::size_t(1));
@@ -484,7 +484,7 @@ void tst_SysInfo::dialogAsksAtEveryPress()
     qputenv("PATH", QFile::encodeName(dir.path()));
     const auto zurueck = qScopeGuard([&] { qputenv("PATH", altPath); });
 
-    ModalWaechter waechter;
+    DialogWaechter waechter;
     {
         frmAbout dialog;
         dialog.show();

@@ -1,13 +1,14 @@
 // What assistive technology reads of both windows, through Qt's accessibility interfaces, the
 // same ones the platform bridges (AT-SPI, UI Automation) hand to a screen reader.
+#include "beibalkenstand.h"
 #include "fensterpruefung.h"
 #include "fortschrittsbalken.h"
 #include "frmabout.h"
 #include "frmmain.h"
 #include "keinsysinfo.h"
-#include "linkempfang.h"
 #include "listenanzeige.h"
 #include "orakel.h"
+#include "verweisempfang.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -97,7 +98,7 @@ QStringList namenDerBeziehung(QAccessibleInterface *schnittstelle, QAccessible::
 
 } // namespace
 
-class tst_Zugang : public QObject
+class tst_Zugang : public QObject, private MitSteuerelementen
 {
     Q_OBJECT
 private slots:
@@ -132,14 +133,11 @@ private slots:
     void infoDialog();
 
 private:
-    template <typename T = QWidget> T *control(const char *name) const
-    {
-        return finde<T>(fenster.get(), name);
-    }
+    QWidget *fensterUnterTest() const override { return fenster.get(); }
     void rechnen(const QString &von, const QString &bis);
 
     std::unique_ptr<frmMain> fenster;
-    std::unique_ptr<ModalWaechter> waechter;
+    std::unique_ptr<DialogWaechter> waechter;
 };
 
 void tst_Zugang::initTestCase()
@@ -154,11 +152,9 @@ void tst_Zugang::initTestCase()
 void tst_Zugang::init()
 {
     ereignisse.clear();
-    waechter = std::make_unique<ModalWaechter>();
+    waechter = std::make_unique<DialogWaechter>();
     fenster = std::make_unique<frmMain>();
-    fenster->show();
-    fenster->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QVERIFY(zeigenUndAktivieren(fenster.get()));
 }
 
 void tst_Zugang::cleanup()
@@ -424,12 +420,7 @@ void tst_Zugang::abbruchMitgeteilt()
     auto *balken = control<FortschrittsBalken>("ProgressBar1");
     QStringList waehrendDesLaufs;
     // The timer fires from the run's event pump, where a user's click would land.
-    QTimer klicker;
-    klicker.setInterval(0);
-    connect(&klicker, &QTimer::timeout, this, [&] {
-        if (balken->wert() < 500)
-            return;
-        klicker.stop();
+    BeiBalkenstand klicker(balken, 500, [&] {
         waehrendDesLaufs = mitteilungen();
         QTest::mouseClick(control("cmdAbbrechen"), Qt::LeftButton);
     });
@@ -711,8 +702,8 @@ void tst_Zugang::felderBearbeitbar()
 
 void tst_Zugang::infoDialog()
 {
-    LinkEmpfang empfang;
-    NoSysInfo platform;
+    VerweisEmpfang empfang;
+    KeinSysInfo platform;
     frmAbout dialog(nullptr, &platform);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));

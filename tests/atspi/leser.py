@@ -11,6 +11,7 @@ import threading
 import time
 
 import pyatspi
+from baum import alle, anwendung_suchen, warte
 from gi.repository import GLib
 
 programm = sys.argv[1]
@@ -20,24 +21,6 @@ ergebnisse = []
 def pruefe(was, gut, gesehen=""):
     ergebnisse.append(bool(gut))
     print(("PASS: " if gut else "FAIL: ") + was + ("" if gut else f" (saw: {gesehen!r})"))
-
-
-def warte(bedingung, sekunden=20):
-    ende = time.monotonic() + sekunden
-    while time.monotonic() < ende:
-        wert = bedingung()
-        if wert:
-            return wert
-        time.sleep(0.1)
-    return None
-
-
-def alle(knoten):
-    if knoten is None:
-        return
-    yield knoten
-    for kind in knoten:
-        yield from alle(kind)
 
 
 def finde(wurzel, rolle, name=None, anfang=None):
@@ -94,13 +77,6 @@ def meldungen_weitergeben():
 
 weitergabe = threading.Thread(target=meldungen_weitergeben, daemon=True)
 weitergabe.start()
-
-
-def anwendung_suchen():
-    for anwendung in pyatspi.Registry.getDesktop(0):
-        if anwendung is not None and anwendung.name == "Kardolin" and len(anwendung) > 0:
-            return anwendung
-    return None
 
 
 try:

@@ -14,9 +14,12 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
+import baum  # noqa: E402
+from baum import alle, anwendung_suchen  # noqa: E402
 
 programm = sys.argv[1]
 hier = os.path.dirname(os.path.abspath(__file__))
@@ -94,12 +97,9 @@ def starten(befehl, **mehr):
 
 
 def warte(bedingung, was, sekunden=GEDULD):
-    ende = time.monotonic() + sekunden
-    while time.monotonic() < ende:
-        wert = bedingung()
-        if wert:
-            return wert
-        time.sleep(0.05)
+    wert = baum.warte(bedingung, sekunden, pause=0.05)
+    if wert:
+        return wert
     raise Aufgegeben(f"gave up after {sekunden} s waiting for {was}")
 
 
@@ -130,21 +130,6 @@ def tasten(*namen):
 
 def tippen(text):
     subprocess.run(["xdotool", "type", "--delay", "40", text], env=umgebung, check=True)
-
-
-def anwendung_suchen():
-    for anwendung in pyatspi.Registry.getDesktop(0):
-        if anwendung is not None and anwendung.name == "Kardolin" and len(anwendung) > 0:
-            return anwendung
-    return None
-
-
-def alle(knoten):
-    if knoten is None:
-        return
-    yield knoten
-    for kind in knoten:
-        yield from alle(kind)
 
 
 def knoten(rolle, name):

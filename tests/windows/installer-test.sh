@@ -24,15 +24,12 @@ lizenz=${5:+$(realpath "$5")}
 zertifikat=${6:+$(realpath "$6")}
 
 export WINEPREFIX=$(mktemp -d)
-export WINEDEBUG=-all
-# No Mono or Gecko prompts; no Linux menu entries made from the shortcut.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+source "$(dirname "$0")/wine-umgebung.sh"
+# No Linux menu entries made from the shortcut.
+WINEDLLOVERRIDES+=";winemenubuilder.exe=d"
 # Window titles with umlauts pass between the shell and Wine as UTF-8.
 export LANG=C.UTF-8
 unset LC_ALL
-# Debian's wine64 package keeps its programs out of the PATH.
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 xvfb= wm= app= deutsch=
 cleanup() {
   "$wineserver" -k 2>/dev/null || true
@@ -42,14 +39,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-passed=0
-failed=0
-ok() { echo "PASS: $*"; passed=$((passed + 1)); }
-bad() { echo "FAIL: $*"; failed=$((failed + 1)); }
-check() { local what=$1; shift; if "$@"; then ok "$what"; else bad "$what"; fi; }
+source "$(dirname "$0")/../pruefung.sh"
 reg() { "$wine" reg "$@" 2>/dev/null | tr -d '\r'; }
-# Waits up to 30 s for a condition.
-warte() { for _ in $(seq 300); do "$@" && return 0; sleep 0.1; done; return 1; }
 
 # A display of its own, with a window manager so that windows get the focus as on a desktop.
 virtuelle_anzeige_starten 1024x768x24
@@ -139,7 +130,6 @@ check "the registry shows the installed program (the check below can see it)" \
   grep -q 'Uninstall\\Kardolin' <<<"$spuren_installiert"
 
 echo "== the installed program, started through its Start-menu shortcut"
-fenster() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 bild() { [ -z "$bilder" ] || import -window "$1" "$bilder/$2"; }
 groesse() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'; }
 # As the shell opens a shortcut; /wait keeps start running as long as the program it started.
@@ -217,7 +207,7 @@ if [ -n "$haupt" ]; then
       xdotool windowactivate --sync "$info" 2>/dev/null || true
       xdotool key --window "$info" alt+s
       for _ in $(seq 100); do
-        meldung=$(xdotool search --onlyvisible --name "^Kardolin$" | head -n 1)
+        meldung=$(fenster "^Kardolin$")
         [ -n "$meldung" ] && break
         sleep 0.1
       done

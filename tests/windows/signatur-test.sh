@@ -10,10 +10,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
-passed=0
-failed=0
-ok() { echo "PASS: $*"; passed=$((passed + 1)); }
-bad() { echo "FAIL: $*"; failed=$((failed + 1)); }
+source "$(dirname "$0")/../pruefung.sh"
 kurz() { local d=${1#"$build"/}; echo "${d#"$arbeit"/}"; }
 installer="$build/Kardolin-1.0.0-win64.exe"
 zip="$build/Kardolin-1.0.0-win64.zip"

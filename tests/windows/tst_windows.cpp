@@ -142,12 +142,12 @@ int main(int argc, char *argv[])
                                  {L"LegalCopyright", erwartet::copyright}});
     }
 
-    WindowsPlatform platform;
+    WindowsPlattform platform;
     if (args.size() >= 4 && args[0] == "getkey") {
         std::string keyVal = "vorher";
         std::string ausgang;
         try {
-            ausgang = sysinfo::GetKeyValue(platform, SysInfoPlatform::HKEY_LOCAL_MACHINE_ROOT,
+            ausgang = sysinfo::GetKeyValue(platform, SysInfoPlattform::HKEY_LOCAL_MACHINE_ROOT,
                                            args[1], args[2], keyVal)
                           ? "true"
                           : "false";

@@ -4,14 +4,8 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 export WINEPREFIX=$(mktemp -d)
-export WINEDEBUG=-all
-# No Mono or Gecko installer prompts in a prefix made without a display.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+source "$(dirname "$0")/wine-umgebung.sh"
 unset DISPLAY WAYLAND_DISPLAY
-# Debian's wine64 package keeps its programs out of the PATH.
-wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
-[ -x "$wine" ] || { echo "wine-test: no wine64 (apt-get install wine64)" >&2; exit 1; }
 cleanup() { "$wineserver" -k 2>/dev/null || true; rm -rf "$WINEPREFIX"; }
 trap cleanup EXIT
 

@@ -1,5 +1,7 @@
 #include "beschriftungzugang.h"
 
+#include "zugangsfabrik.h"
+
 #include <QLabel>
 #include <QPointer>
 
@@ -14,26 +16,11 @@ using Benannte = QList<QPointer<QWidget>>;
 
 void BeschriftungZugang::benennen(QLabel *label, const QList<QWidget *> &controls)
 {
-    // Not zugangEinrichten: this interface is for the QLabels that name several controls, told
-    // apart by a property, not by their class. Installed every time, as Qt forgets its factories
-    // with the application.
-    QAccessible::installFactory(fabrik);
     Benannte benannte;
     for (QWidget *control : controls)
         benannte << control;
     label->setProperty(benannteEigenschaft, QVariant::fromValue(benannte));
-    // Setting the label's text has already made and cached QLabel's own interface for it.
-    if (QAccessibleInterface *alt = QAccessible::queryAccessibleInterface(label);
-        alt && !dynamic_cast<BeschriftungZugang *>(alt))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(alt));
-}
-
-QAccessibleInterface *BeschriftungZugang::fabrik(const QString &klasse, QObject *objekt)
-{
-    if (klasse == QLatin1String("QLabel") && objekt &&
-        objekt->property(benannteEigenschaft).isValid())
-        return new BeschriftungZugang(static_cast<QLabel *>(objekt));
-    return nullptr;
+    zugangEinrichten<QLabel, BeschriftungZugang>(label);
 }
 
 BeschriftungZugang::BeschriftungZugang(QLabel *label) : TextZugang(label, QAccessible::StaticText)

@@ -1,4 +1,4 @@
-#include "linkempfang.h"
+#include "verweisempfang.h"
 
 #include <QDesktopServices>
 #include <QObject>
@@ -21,23 +21,23 @@ public slots:
     void oeffnen(const QUrl &link) { links << link; }
 };
 
-struct LinkEmpfang::Daten {
+struct VerweisEmpfang::Daten {
     Aufzeichner aufzeichner;
     QObject keiner;
 };
 
-LinkEmpfang::LinkEmpfang() : d(std::make_unique<Daten>())
+VerweisEmpfang::VerweisEmpfang() : d(std::make_unique<Daten>())
 {
     annehmen();
 }
 
-LinkEmpfang::~LinkEmpfang()
+VerweisEmpfang::~VerweisEmpfang()
 {
     for (const char *schema : schemata)
         QDesktopServices::unsetUrlHandler(QLatin1String(schema));
 }
 
-QList<QUrl> LinkEmpfang::links(int anzahl)
+QList<QUrl> VerweisEmpfang::links(int anzahl)
 {
     // Qt hands a link to its handler at once; the wait is for the Windows side's sake.
     if (anzahl > 0)
@@ -45,22 +45,22 @@ QList<QUrl> LinkEmpfang::links(int anzahl)
     return d->aufzeichner.links;
 }
 
-void LinkEmpfang::leeren()
+void VerweisEmpfang::leeren()
 {
     d->aufzeichner.links.clear();
 }
 
-void LinkEmpfang::ablehnen()
+void VerweisEmpfang::ablehnen()
 {
     // A handler without the slot: Qt reports the link as not opened.
     for (const char *schema : schemata)
         QDesktopServices::setUrlHandler(QLatin1String(schema), &d->keiner, "gibtEsNicht");
 }
 
-void LinkEmpfang::annehmen()
+void VerweisEmpfang::annehmen()
 {
     for (const char *schema : schemata)
         QDesktopServices::setUrlHandler(QLatin1String(schema), &d->aufzeichner, "oeffnen");
 }
 
-#include "linkempfang_linux.moc"
+#include "verweisempfang_linux.moc"

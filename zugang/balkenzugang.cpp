@@ -1,13 +1,12 @@
 #include "balkenzugang.h"
 
-#include "fortschrittsbalken.h"
+#include "vorlesbarerwert.h"
+
+#include <QWidget>
 
 #include <cmath>
 
-BalkenZugang::BalkenZugang(FortschrittsBalken *balken)
-    : QAccessibleWidget(balken, QAccessible::ProgressBar)
-{
-}
+BalkenZugang::BalkenZugang(QWidget *balken) : QAccessibleWidget(balken, QAccessible::ProgressBar) {}
 
 void *BalkenZugang::interface_cast(QAccessible::InterfaceType typ)
 {
@@ -16,9 +15,9 @@ void *BalkenZugang::interface_cast(QAccessible::InterfaceType typ)
     return QAccessibleWidget::interface_cast(typ);
 }
 
-const FortschrittsBalken *BalkenZugang::balken() const
+const VorlesbarerWert *BalkenZugang::balken() const
 {
-    return static_cast<const FortschrittsBalken *>(object());
+    return dynamic_cast<const VorlesbarerWert *>(widget());
 }
 
 QVariant BalkenZugang::currentValue() const

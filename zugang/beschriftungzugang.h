@@ -21,7 +21,4 @@ public:
 
 protected:
     QString gezeigterText() const override;
-
-private:
-    static QAccessibleInterface *fabrik(const QString &klasse, QObject *objekt);
 };

@@ -1,33 +1,13 @@
 #include "feldzugang.h"
 
+#include "zugangsfabrik.h"
+
 #include <QFontMetrics>
 #include <QLineEdit>
 
-namespace
-{
-
-// Marks the fields that have this interface.
-constexpr char feldEigenschaft[] = "kardolin_feld";
-
-} // namespace
-
 void FeldZugang::einrichten(QLineEdit *feld)
 {
-    // Installed every time, as Qt forgets its factories with the application.
-    QAccessible::installFactory(fabrik);
-    feld->setProperty(feldEigenschaft, true);
-    // Setting the field's text has already made and cached Qt's own interface for it.
-    if (QAccessibleInterface *alt = QAccessible::queryAccessibleInterface(feld);
-        alt && !dynamic_cast<FeldZugang *>(alt))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(alt));
-}
-
-QAccessibleInterface *FeldZugang::fabrik(const QString &klasse, QObject *objekt)
-{
-    if (klasse == QLatin1String("QLineEdit") && objekt &&
-        objekt->property(feldEigenschaft).toBool())
-        return new FeldZugang(static_cast<QLineEdit *>(objekt));
-    return nullptr;
+    zugangEinrichten<QLineEdit, FeldZugang>(feld);
 }
 
 FeldZugang::FeldZugang(QLineEdit *feld) : QAccessibleWidget(feld, QAccessible::EditableText) {}

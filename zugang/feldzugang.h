@@ -49,5 +49,4 @@ private:
     QString gelesenerText() const;
     // Where the caret stands before the character at stelle, in the field's coordinates.
     int caretX(int stelle) const;
-    static QAccessibleInterface *fabrik(const QString &klasse, QObject *objekt);
 };

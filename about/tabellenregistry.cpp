@@ -1,4 +1,4 @@
-#include "tableregistry.h"
+#include "tabellenregistry.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,19 +16,19 @@ std::string Folded(std::string name)
 
 } // namespace
 
-TableRegistry::Value TableRegistry::StringValue(const std::string &text)
+TabellenRegistry::Value TabellenRegistry::TextWert(const std::string &text)
 {
     return Value{REG_SZ_TYPE, text + '\0'};
 }
 
-TableRegistry::TableRegistry(std::vector<Entry> entries)
+TabellenRegistry::TabellenRegistry(std::vector<Entry> entries)
 {
     for (Entry &entry : entries)
         keys[{entry.root, Folded(entry.keyName)}][Folded(entry.valueName)] = std::move(entry.value);
 }
 
-long TableRegistry::OpenKey(std::uint32_t KeyRoot, const std::string &KeyName, std::uint32_t,
-                            std::uint32_t, KeyHandle &Key)
+long TabellenRegistry::OpenKey(std::uint32_t KeyRoot, const std::string &KeyName, std::uint32_t,
+                               std::uint32_t, KeyHandle &Key)
 {
     KeyId id{KeyRoot, Folded(KeyName)};
     if (keys.find(id) == keys.end())
@@ -38,8 +38,8 @@ long TableRegistry::OpenKey(std::uint32_t KeyRoot, const std::string &KeyName, s
     return SUCCESS;
 }
 
-long TableRegistry::QueryValue(KeyHandle Key, const std::string &ValueName, std::uint32_t &Type,
-                               unsigned char *Data, std::uint32_t &Size)
+long TabellenRegistry::QueryValue(KeyHandle Key, const std::string &ValueName, std::uint32_t &Type,
+                                  unsigned char *Data, std::uint32_t &Size)
 {
     const auto open = openKeys.find(Key);
     if (open == openKeys.end())
@@ -60,7 +60,7 @@ long TableRegistry::QueryValue(KeyHandle Key, const std::string &ValueName, std:
     return SUCCESS;
 }
 
-long TableRegistry::CloseKey(KeyHandle Key)
+long TabellenRegistry::CloseKey(KeyHandle Key)
 {
     return openKeys.erase(Key) == 1 ? SUCCESS : INVALID_HANDLE;
 }

@@ -1,12 +1,14 @@
 #include "listenzugang.h"
 
-#include "listenanzeige.h"
+#include "vorlesbarertext.h"
 
-ListenZugang::ListenZugang(ListenAnzeige *liste) : TextZugang(liste, QAccessible::StaticText) {}
+#include <QWidget>
 
-const ListenAnzeige *ListenZugang::liste() const
+ListenZugang::ListenZugang(QWidget *liste) : TextZugang(liste, QAccessible::StaticText) {}
+
+const VorlesbarerText *ListenZugang::liste() const
 {
-    return static_cast<const ListenAnzeige *>(object());
+    return dynamic_cast<const VorlesbarerText *>(widget());
 }
 
 void *ListenZugang::interface_cast(QAccessible::InterfaceType typ)
@@ -47,12 +49,12 @@ QRect ListenZugang::characterRect(int stelle) const
     const QRect rechteck = liste()->zeichenRechteck(liste()->vorleseAnfang() + stelle);
     if (rechteck.isEmpty())
         return QRect();
-    return QRect(liste()->mapToGlobal(rechteck.topLeft()), rechteck.size());
+    return QRect(widget()->mapToGlobal(rechteck.topLeft()), rechteck.size());
 }
 
 int ListenZugang::offsetAtPoint(const QPoint &punkt) const
 {
-    const qsizetype stelle = liste()->stelleBei(liste()->mapFromGlobal(punkt));
+    const qsizetype stelle = liste()->stelleBei(widget()->mapFromGlobal(punkt));
     if (stelle < 0)
         return -1;
     return int(

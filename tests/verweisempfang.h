@@ -9,13 +9,13 @@
 // sees which links the About dialog hands on and nothing real is opened. On Windows the dialog
 // goes through the shell, so a recording program is registered there for the links' schemes;
 // elsewhere it goes through Qt, whose URL handlers take them.
-class LinkEmpfang
+class VerweisEmpfang
 {
 public:
-    LinkEmpfang();
-    ~LinkEmpfang();
-    LinkEmpfang(const LinkEmpfang &) = delete;
-    LinkEmpfang &operator=(const LinkEmpfang &) = delete;
+    VerweisEmpfang();
+    ~VerweisEmpfang();
+    VerweisEmpfang(const VerweisEmpfang &) = delete;
+    VerweisEmpfang &operator=(const VerweisEmpfang &) = delete;
 
     // The links received, in order, once there are at least anzahl of them or after waiting a few
     // seconds for more; anzahl 0 returns what has come.

@@ -2,7 +2,7 @@
 
 #include "textzugang.h"
 
-class ListenAnzeige;
+class VorlesbarerText;
 
 // What assistive technology reads of the list label: its text as a QLabel gives it, as a name and
 // as read-only text with lines, so that a reader can step through the list line by line. A frame
@@ -10,7 +10,8 @@ class ListenAnzeige;
 class ListenZugang : public TextZugang, public QAccessibleTextInterface
 {
 public:
-    explicit ListenZugang(ListenAnzeige *liste);
+    // liste is a VorlesbarerText.
+    explicit ListenZugang(QWidget *liste);
 
     void *interface_cast(QAccessible::InterfaceType typ) override;
 
@@ -34,5 +35,5 @@ protected:
     QString gezeigterText() const override;
 
 private:
-    const ListenAnzeige *liste() const;
+    const VorlesbarerText *liste() const;
 };

@@ -1,5 +1,7 @@
 #include "optionzugang.h"
 
+#include "zugangsfabrik.h"
+
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
@@ -14,21 +16,8 @@ constexpr char beschriftungEigenschaft[] = "kardolin_beschriftung";
 
 void OptionZugang::beschriften(QRadioButton *option, QLabel *label)
 {
-    // Installed every time, as Qt forgets its factories with the application.
-    QAccessible::installFactory(fabrik);
     option->setProperty(beschriftungEigenschaft, QVariant::fromValue(QPointer<QLabel>(label)));
-    // Setting the option's text has already made and cached Qt's own interface for it.
-    if (QAccessibleInterface *alt = QAccessible::queryAccessibleInterface(option);
-        alt && !dynamic_cast<OptionZugang *>(alt))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(alt));
-}
-
-QAccessibleInterface *OptionZugang::fabrik(const QString &klasse, QObject *objekt)
-{
-    if (klasse == QLatin1String("QRadioButton") && objekt &&
-        objekt->property(beschriftungEigenschaft).isValid())
-        return new OptionZugang(static_cast<QRadioButton *>(objekt));
-    return nullptr;
+    zugangEinrichten<QRadioButton, OptionZugang>(option);
 }
 
 OptionZugang::OptionZugang(QRadioButton *option) : TextZugang(option, QAccessible::RadioButton) {}

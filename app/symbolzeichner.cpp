@@ -1,5 +1,5 @@
 // Development tool (scripts/symbole): writes the program's icon as PNG files for the Linux icon
-// theme and as an .ico file for the Windows resource. Usage: kardolin_symbole <folder>
+// theme and as an .ico file for the Windows resource. Usage: kardolin_symbolzeichner <folder>
 #include "anwendung.h"
 
 #include <QBuffer>
@@ -49,7 +49,7 @@ int main(int argc, char *argv[])
 {
     QGuiApplication programm(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: kardolin_symbole <folder>\n");
+        std::fprintf(stderr, "usage: kardolin_symbolzeichner <folder>\n");
         return 2;
     }
     const QDir ziel(QString::fromLocal8Bit(argv[1]));

@@ -29,5 +29,4 @@ protected:
 
 private:
     QRadioButton *option() const;
-    static QAccessibleInterface *fabrik(const QString &klasse, QObject *objekt);
 };

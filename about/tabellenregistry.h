@@ -8,7 +8,7 @@
 
 // The read side of a registry kept as a table, for systems without a registry and for tests.
 // Key names compare without regard to ASCII case, as the Windows registry's do.
-class TableRegistry : public SysInfoPlatform
+class TabellenRegistry : public SysInfoPlattform
 {
 public:
     struct Value {
@@ -23,9 +23,9 @@ public:
     };
 
     // A string value as the registry stores it: its text followed by a zero byte.
-    static Value StringValue(const std::string &text);
+    static Value TextWert(const std::string &text);
 
-    explicit TableRegistry(std::vector<Entry> entries);
+    explicit TabellenRegistry(std::vector<Entry> entries);
 
     long OpenKey(std::uint32_t KeyRoot, const std::string &KeyName, std::uint32_t Options,
                  std::uint32_t Access, KeyHandle &Key) override;
@@ -34,7 +34,7 @@ public:
     long CloseKey(KeyHandle Key) override;
 
     // Keys opened and not yet closed.
-    std::size_t OpenKeys() const { return openKeys.size(); }
+    std::size_t OffeneSchluessel() const { return openKeys.size(); }
 
 private:
     using KeyId = std::pair<std::uint32_t, std::string>;

@@ -2,15 +2,16 @@
 
 #include <QAccessibleWidget>
 
-class FortschrittsBalken;
+class VorlesbarerWert;
 
 // What assistive technology reads of the progress bar: the run's floats as numbers, its range
-// moved to start at 0 (see FortschrittsBalken::vorleseWert). QProgressBar's own interface would
+// moved to start at 0 (see VorlesbarerWert). QProgressBar's own interface would
 // read its integer range and value, which this bar never sets.
 class BalkenZugang : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
-    explicit BalkenZugang(FortschrittsBalken *balken);
+    // balken is a VorlesbarerWert.
+    explicit BalkenZugang(QWidget *balken);
 
     void *interface_cast(QAccessible::InterfaceType typ) override;
 
@@ -22,5 +23,5 @@ public:
     QVariant minimumStepSize() const override;
 
 private:
-    const FortschrittsBalken *balken() const;
+    const VorlesbarerWert *balken() const;
 };

@@ -1,4 +1,4 @@
-#include "linkempfang.h"
+#include "verweisempfang.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,32 +96,32 @@ void wiederherstellen(const wchar_t *schema, const Registrierung &vorher)
 
 } // namespace
 
-struct LinkEmpfang::Daten {
+struct VerweisEmpfang::Daten {
     QTemporaryDir ordner;
     QString programm;
     QString protokoll;
     Registrierung vorher[std::size(schemata)];
 };
 
-LinkEmpfang::LinkEmpfang() : d(std::make_unique<Daten>())
+VerweisEmpfang::VerweisEmpfang() : d(std::make_unique<Daten>())
 {
     // The recording program writes each link it is started with into links.txt beside itself.
     d->programm = QDir::toNativeSeparators(d->ordner.filePath(QStringLiteral("aufzeichner.exe")));
     d->protokoll = d->ordner.filePath(QStringLiteral("links.txt"));
-    if (!QFile::copy(QStringLiteral(KARDOLIN_LINKAUFZEICHNER), d->programm))
+    if (!QFile::copy(QStringLiteral(KARDOLIN_VERWEISAUFZEICHNER), d->programm))
         qFatal("cannot copy the recording program");
     for (std::size_t k = 0; k < std::size(schemata); ++k)
         d->vorher[k] = vorfinden(schemata[k]);
     annehmen();
 }
 
-LinkEmpfang::~LinkEmpfang()
+VerweisEmpfang::~VerweisEmpfang()
 {
     for (std::size_t k = 0; k < std::size(schemata); ++k)
         wiederherstellen(schemata[k], d->vorher[k]);
 }
 
-QList<QUrl> LinkEmpfang::links(int anzahl)
+QList<QUrl> VerweisEmpfang::links(int anzahl)
 {
     const auto lesen = [&] {
         QList<QUrl> gelesen;
@@ -138,12 +138,12 @@ QList<QUrl> LinkEmpfang::links(int anzahl)
     return lesen();
 }
 
-void LinkEmpfang::leeren()
+void VerweisEmpfang::leeren()
 {
     QFile::remove(d->protokoll);
 }
 
-void LinkEmpfang::ablehnen()
+void VerweisEmpfang::ablehnen()
 {
     // A registration naming a program that is not there: the shell reports failure.
     const QString fehlt = QDir::toNativeSeparators(d->ordner.filePath(QStringLiteral("fehlt.exe")));
@@ -151,7 +151,7 @@ void LinkEmpfang::ablehnen()
         eintragen(schema, L"\"" + fehlt.toStdWString() + L"\" \"%1\"");
 }
 
-void LinkEmpfang::annehmen()
+void VerweisEmpfang::annehmen()
 {
     for (const wchar_t *schema : schemata)
         eintragen(schema, L"\"" + d->programm.toStdWString() + L"\" \"%1\"");

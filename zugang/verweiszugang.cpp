@@ -1,12 +1,14 @@
 #include "verweiszugang.h"
 
-#include "verweislabel.h"
+#include "betaetigbar.h"
 
-VerweisZugang::VerweisZugang(VerweisLabel *verweis) : TextZugang(verweis, QAccessible::Link) {}
+#include <QLabel>
+
+VerweisZugang::VerweisZugang(QLabel *verweis) : TextZugang(verweis, QAccessible::Link) {}
 
 QString VerweisZugang::gezeigterText() const
 {
-    return static_cast<const VerweisLabel *>(object())->text();
+    return static_cast<const QLabel *>(object())->text();
 }
 
 QStringList VerweisZugang::actionNames() const
@@ -17,5 +19,5 @@ QStringList VerweisZugang::actionNames() const
 void VerweisZugang::doAction(const QString &aktion)
 {
     if (aktion == pressAction() && widget()->isEnabled())
-        emit static_cast<VerweisLabel *>(object())->geklickt();
+        dynamic_cast<Betaetigbar &>(*widget()).betaetigen();
 }

@@ -1,0 +1,15 @@
+# Sourced by the commands that build Kardolin, from the project's folder.
+# bauen <build folder> [--target <target>] [<configure options>...]: installs what the build needs
+# (scripts/setup), configures the folder quietly with those options and builds it, or only that
+# target, on every core.
+bauen() {
+  local ordner=$1 ziel=()
+  shift
+  if [ "${1:-}" = --target ]; then
+    ziel=(--target "$2")
+    shift 2
+  fi
+  scripts/setup
+  cmake -S . -B "$ordner" "$@" >/dev/null
+  cmake --build "$ordner" --parallel "$(nproc)" "${ziel[@]}"
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+// What a widget that paints a long text of its own tells ListenZugang: the part a reader may
+// read, and where its characters are painted.
+class VorlesbarerText
+{
+public:
+    // The text as assistive technology reads it.
+    virtual QString vorlesetext() const = 0;
+    // Where in the whole text vorlesetext() starts.
+    virtual qsizetype vorleseAnfang() const = 0;
+    // The place of the character at stelle of the whole text as painted, empty when it is not
+    // shown; and the place in the whole text of the character painted at punkt, -1 if there is
+    // none.
+    virtual QRect zeichenRechteck(qsizetype stelle) const = 0;
+    virtual qsizetype stelleBei(const QPoint &punkt) const = 0;
+
+protected:
+    ~VorlesbarerText() = default;
+};
