@@ -231,12 +231,13 @@ Fensterbild tst_Lesbarkeit::zeigen(const QString &fenster)
     return aufnahme;
 }
 
-void tst_Lesbarkeit::kontrast_data()
+namespace
 {
-    QTest::addColumn<QString>("fenster");
-    QTest::addColumn<QString>("thema");
-    // "hell" and "dunkel" are Fusion with its own and with a dark palette; the others are styles
-    // with their palettes: Windows's own where the program runs on Windows, adwaita-qt6's on Linux.
+
+// "hell" and "dunkel" are Fusion with its own and with a dark palette; the others are styles with
+// their palettes: Windows's own where the program runs on Windows, adwaita-qt6's on Linux.
+QStringList themenDiesesSystems()
+{
     QStringList themen{QStringLiteral("hell"), QStringLiteral("dunkel")};
     if (QSysInfo::productType() == QLatin1String("windows"))
         themen << QStringLiteral("windowsvista");
@@ -244,7 +245,17 @@ void tst_Lesbarkeit::kontrast_data()
         themen << QStringLiteral("Adwaita") << QStringLiteral("Adwaita-Dark")
                << QStringLiteral("Adwaita-HighContrast")
                << QStringLiteral("Adwaita-HighContrastInverse");
-    for (const QString &thema : std::as_const(themen))
+    return themen;
+}
+
+} // namespace
+
+void tst_Lesbarkeit::kontrast_data()
+{
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<QString>("thema");
+    const QStringList themen = themenDiesesSystems();
+    for (const QString &thema : themen)
         for (const char *fenster : {"frmMain", "frmAbout", "Meldung"})
             QTest::addRow("%s, %s", fenster, qPrintable(thema)) << fenster << thema;
 }
@@ -321,8 +332,9 @@ void tst_Lesbarkeit::schriftgroesse()
 void tst_Lesbarkeit::fokusAufBerechnen_data()
 {
     QTest::addColumn<QString>("thema");
-    for (const char *thema : {"hell", "dunkel", "windowsvista", "Adwaita", "Adwaita-Dark"})
-        QTest::newRow(thema) << thema;
+    const QStringList themen = themenDiesesSystems();
+    for (const QString &thema : themen)
+        QTest::newRow(qPrintable(thema)) << thema;
 }
 
 void tst_Lesbarkeit::fokusAufBerechnen()
@@ -330,8 +342,9 @@ void tst_Lesbarkeit::fokusAufBerechnen()
     // After every run the focus sits on "Berechnen"; a keyboard user must see it there, on the
     // button that stays the default button with the focus and without it.
     QFETCH(QString, thema);
-    if (!themaSetzen(thema))
-        QSKIP("this style is not on this system (adwaita-qt6 on Linux, windowsvista on Windows)");
+    KARDOLIN_VORAUSSETZUNG(themaSetzen(thema),
+                           "this style is not on this system (adwaita-qt6 on Linux, windowsvista "
+                           "on Windows)");
     frmMain haupt;
     haupt.show();
     haupt.activateWindow();
