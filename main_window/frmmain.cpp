@@ -241,6 +241,8 @@ frmMain::frmMain(QWidget *parent)
         connect(anzeige, &QWidget::customContextMenuRequested, this,
                 [this, anzeige](const QPoint &ort) { kopiermenueZeigen(anzeige, ort); });
     }
+    connect(Label6, &ListenAnzeige::kopierenGewuenscht, this,
+            [this] { antwortKopieren(Feld::Label6); });
 
     connect(cmdBerechnen, &QPushButton::clicked, this, &frmMain::cmdBerechnen_Click);
     connect(cmdAbbrechen, &QPushButton::clicked, this, &frmMain::cmdAbbrechen_Click);
@@ -301,11 +303,16 @@ void frmMain::kopiermenueZeigen(QWidget *anzeige, const QPoint &ort)
         return;
     auto *menue = new QMenu(anzeige);
     menue->setAttribute(Qt::WA_DeleteOnClose);
-    menue->addAction(QStringLiteral("&Kopieren"), this, [this, anzeige] {
-        QGuiApplication::clipboard()->setText(
-            text(anzeige == Label5 ? Feld::Label5 : Feld::Label6));
-    });
+    const Feld feld = anzeige == Label5 ? Feld::Label5 : Feld::Label6;
+    menue->addAction(QStringLiteral("&Kopieren"), this, [this, feld] { antwortKopieren(feld); });
     menue->popup(anzeige->mapToGlobal(ort));
+}
+
+void frmMain::antwortKopieren(Feld feld)
+{
+    // Not during a run, however asked: the menu is not offered then either.
+    if (cmdBerechnen->isEnabled())
+        QGuiApplication::clipboard()->setText(text(feld));
 }
 
 bool frmMain::eventFilter(QObject *objekt, QEvent *ereignis)

@@ -53,6 +53,7 @@ private:
     void cmdHilfe_Click();
     void fokusGewechselt(QWidget *neu);
     void kopiermenueZeigen(QWidget *anzeige, const QPoint &ort);
+    void antwortKopieren(Feld feld);
 
     QGroupBox *Frame1;
     QGroupBox *Frame2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bildtakt.h"
+#include "kopierbar.h"
 #include "vorlesbarertext.h"
 
 #include <QFrame>
@@ -16,7 +17,7 @@ class QTextLayout;
 // cut off at the bottom. Only the lines that fit are laid out, so a text of 800,000 characters
 // costs no more to show than a short one, and it repaints at most once per screen refresh while
 // its text stays current at every change.
-class ListenAnzeige : public QFrame, public VorlesbarerText
+class ListenAnzeige : public QFrame, public VorlesbarerText, public Kopierbar
 {
     Q_OBJECT
 public:
@@ -33,7 +34,13 @@ public:
     QRect zeichenRechteck(qsizetype stelle) const override;
     qsizetype stelleBei(const QPoint &punkt) const override;
 
+    // A screen reader's "Kopieren": asks the window to copy the list, as its context menu does.
+    void kopieren() override { emit kopierenGewuenscht(); }
+
     QSize sizeHint() const override;
+
+signals:
+    void kopierenGewuenscht();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -11,6 +11,7 @@
 #include "verweisempfang.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,6 +125,7 @@ private slots:
     void balkenVonNull();
     void optionenMitBerechnung();
     void listeZeilenweise();
+    void listeKopieren();
     void listeNurGanzeEintraege_data();
     void listeNurGanzeEintraege();
     void abgebrochenesListenende();
@@ -516,6 +518,19 @@ void tst_Zugang::optionenMitBerechnung()
     QVERIFY(control<QRadioButton>("Option2")->isChecked());
     QVERIFY(schnell->state().checked);
     QVERIFY(!zugang(control("Option1"))->state().checked);
+}
+
+void tst_Zugang::listeKopieren()
+{
+    // A screen-reader user copies the list as the context menu does, through its action.
+    rechnen(QStringLiteral("0"), QStringLiteral("100"));
+    QAccessibleActionInterface *aktionen = zugang(control("Label6"))->actionInterface();
+    QVERIFY(aktionen);
+    QVERIFY2(aktionen->actionNames().contains(QStringLiteral("Kopieren")),
+             qPrintable(aktionen->actionNames().join(u',')));
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    aktionen->doAction(QStringLiteral("Kopieren"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), orakel::liste(0, 100, 1));
 }
 
 void tst_Zugang::listeZeilenweise()

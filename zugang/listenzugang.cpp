@@ -1,5 +1,6 @@
 #include "listenzugang.h"
 
+#include "kopierbar.h"
 #include "vorlesbarertext.h"
 
 #include <QWidget>
@@ -16,6 +17,29 @@ void *ListenZugang::interface_cast(QAccessible::InterfaceType typ)
     if (typ == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface *>(this);
     return TextZugang::interface_cast(typ);
+}
+
+QString ListenZugang::kopierAktion()
+{
+    return QStringLiteral("Kopieren");
+}
+
+QStringList ListenZugang::actionNames() const
+{
+    QStringList namen = TextZugang::actionNames();
+    if (dynamic_cast<const Kopierbar *>(widget()))
+        namen << kopierAktion();
+    return namen;
+}
+
+void ListenZugang::doAction(const QString &aktion)
+{
+    if (aktion != kopierAktion()) {
+        TextZugang::doAction(aktion);
+        return;
+    }
+    if (auto *liste = dynamic_cast<Kopierbar *>(widget()))
+        liste->kopieren();
 }
 
 QString ListenZugang::gezeigterText() const

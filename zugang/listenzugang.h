@@ -6,7 +6,8 @@ class VorlesbarerText;
 
 // What assistive technology reads of the list label: its text as a QLabel gives it, as a name and
 // as read-only text with lines, so that a reader can step through the list line by line. A frame
-// that paints its own text would otherwise be read as an empty frame.
+// that paints its own text would otherwise be read as an empty frame. A list that is Kopierbar
+// also has the action "Kopieren", which copies it as its context menu does.
 class ListenZugang : public TextZugang, public QAccessibleTextInterface
 {
 public:
@@ -14,6 +15,11 @@ public:
     explicit ListenZugang(QWidget *liste);
 
     void *interface_cast(QAccessible::InterfaceType typ) override;
+
+    // QAccessibleActionInterface
+    QStringList actionNames() const override;
+    void doAction(const QString &aktion) override;
+    static QString kopierAktion();
 
     // QAccessibleTextInterface: the text is not editable and has no selection or caret of its own.
     void selection(int, int *anfang, int *ende) const override;
