@@ -157,22 +157,6 @@ if [ -n "$haupt" ]; then
   xdotool key --window "$haupt" Return
   sleep 1
   bild "$haupt" hauptfenster-ergebnis.png
-  # A picture of Qt's own menu of a field ("Höchste Zahl" at 112,59, 57 x 19 in the window),
-  # German under Windows too (the tests under Wine check its words): taken once the menu's window
-  # is there, with room for it beside the window.
-  if [ -n "$bilder" ]; then
-    eval "$(xwininfo -id "$haupt" | awk '/Absolute upper-left X/{print "hx="$4}
-      /Absolute upper-left Y/{print "hy="$4} /Width:/{print "hb="$2} /Height:/{print "hh="$2}')"
-    zaehle() { xwininfo -root -children | grep -c '^ *0x' || true; }
-    vorher=$(zaehle)
-    xdotool mousemove $((hx + 140)) $((hy + 68)) click 3
-    if warte eval '[ "$(zaehle)" -gt "$vorher" ]'; then
-      sleep 1
-      import -window root -crop "$((hb + 200))x$((hh + 120))+$hx+$hy" "$bilder/kontextmenue.png" ||
-        true
-    fi
-    xdotool key Escape
-  fi
 
   # The tool named by the registry is started by "Systeminfo...".
   mkdir -p "$WINEPREFIX/drive_c/werkzeug"
