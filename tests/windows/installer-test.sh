@@ -191,7 +191,7 @@ if [ -n "$haupt" ]; then
       xdotool windowactivate --sync "$info" 2>/dev/null || true
       xdotool key --window "$info" alt+s
       for _ in $(seq 100); do
-        meldung=$(fenster "^Kardolin$")
+        meldung=$(fenster "^Kardolin$") || true
         [ -n "$meldung" ] && break
         sleep 0.1
       done
