@@ -2,6 +2,7 @@
 
 #include "anwendung.h"
 #include "farbwahl.h"
+#include "festegroesse.h"
 #include "herausgeber.h"
 #include "schrift.h"
 #include "shellexec.h"
@@ -83,6 +84,7 @@ frmAbout::frmAbout(QWidget *parent, SysInfoPlattform *platform)
     schrift::waehlen(this);
     setWindowIcon(anwendung::symbol());
     setFixedSize(twips(5730), twips(5355));
+    FesteGroesse::halten(this);
 
     auto *picIcon = klartextLabel<SymbolFeld>(this, "picIcon", twipsRechteck(240, 240, 540, 540));
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -228,7 +230,7 @@ void frmAbout::cmdSysInfo_Click()
     std::unique_ptr<SysInfoPlattform> system;
     if (!platform)
         system = sysinfo::systemPlattform();
-    if (sysinfo::StartSysInfo(platform ? *platform : *system) == sysinfo::Outcome::Unavailable)
+    if (sysinfo::StartSysInfo(platform ? *platform : *system) == sysinfo::Ausgang::NichtVerfuegbar)
         anwendung::meldung(this,
                            QStringLiteral("Systeminformationen sind momentan nicht verfügbar"));
 }

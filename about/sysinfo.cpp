@@ -15,30 +15,30 @@ constexpr std::uint32_t bufferSize = 1024;
 constexpr std::uint32_t keyRead = 0x20019;
 
 // Closes the key on every way out of GetKeyValue, the throwing one included.
-class OpenKey
+class OffenerSchluessel
 {
 public:
-    explicit OpenKey(SysInfoPlattform &platform) : platform(platform) {}
-    ~OpenKey()
+    explicit OffenerSchluessel(SysInfoPlattform &platform) : platform(platform) {}
+    ~OffenerSchluessel()
     {
-        if (open)
-            platform.CloseKey(key);
+        if (offen)
+            platform.SchluesselSchliessen(schluessel);
     }
-    OpenKey(const OpenKey &) = delete;
-    OpenKey &operator=(const OpenKey &) = delete;
+    OffenerSchluessel(const OffenerSchluessel &) = delete;
+    OffenerSchluessel &operator=(const OffenerSchluessel &) = delete;
 
-    long Open(std::uint32_t root, const std::string &name)
+    long Oeffnen(std::uint32_t wurzel, const std::string &name)
     {
-        const long result = platform.OpenKey(root, name, 0, keyRead, key);
-        open = result == SysInfoPlattform::SUCCESS;
-        return result;
+        const long ergebnis = platform.SchluesselOeffnen(wurzel, name, 0, keyRead, schluessel);
+        offen = ergebnis == SysInfoPlattform::SUCCESS;
+        return ergebnis;
     }
-    SysInfoPlattform::KeyHandle Handle() const { return key; }
+    SysInfoPlattform::KeyHandle Griff() const { return schluessel; }
 
 private:
     SysInfoPlattform &platform;
-    SysInfoPlattform::KeyHandle key = 0;
-    bool open = false;
+    SysInfoPlattform::KeyHandle schluessel = 0;
+    bool offen = false;
 };
 
 // A DWORD as an unsigned decimal number; its bytes are stored least significant first.
@@ -55,8 +55,8 @@ std::string DwordText(const std::string &bytes)
 bool GetKeyValue(SysInfoPlattform &platform, std::uint32_t KeyRoot, const std::string &KeyName,
                  const std::string &SubKeyRef, std::string &KeyVal)
 {
-    OpenKey key(platform);
-    if (key.Open(KeyRoot, KeyName) != SysInfoPlattform::SUCCESS) {
+    OffenerSchluessel schluessel(platform);
+    if (schluessel.Oeffnen(KeyRoot, KeyName) != SysInfoPlattform::SUCCESS) {
         KeyVal.clear();
         return false;
     }
@@ -64,7 +64,7 @@ bool GetKeyValue(SysInfoPlattform &platform, std::uint32_t KeyRoot, const std::s
     std::array<unsigned char, bufferSize> buffer{};
     std::uint32_t size = bufferSize;
     std::uint32_t type = 0;
-    if (platform.QueryValue(key.Handle(), SubKeyRef, type, buffer.data(), size) !=
+    if (platform.WertAbfragen(schluessel.Griff(), SubKeyRef, type, buffer.data(), size) !=
             SysInfoPlattform::SUCCESS ||
         size > bufferSize) {
         KeyVal.clear();
@@ -90,7 +90,7 @@ bool GetKeyValue(SysInfoPlattform &platform, std::uint32_t KeyRoot, const std::s
     return true;
 }
 
-Outcome StartSysInfo(SysInfoPlattform &platform)
+Ausgang StartSysInfo(SysInfoPlattform &platform)
 {
     // Every failure on the way ends in the one message. A step fails by std::runtime_error, as
     // GetKeyValue does for a value without bytes; anything else, running out of memory or a
@@ -99,17 +99,18 @@ Outcome StartSysInfo(SysInfoPlattform &platform)
         std::string path;
         if (GetKeyValue(platform, SysInfoPlattform::HKEY_LOCAL_MACHINE_ROOT,
                         "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", path))
-            return platform.ProgrammStarten(path) ? Outcome::Started : Outcome::Unavailable;
+            return platform.ProgrammStarten(path) ? Ausgang::Gestartet : Ausgang::NichtVerfuegbar;
 
         if (GetKeyValue(platform, SysInfoPlattform::HKEY_LOCAL_MACHINE_ROOT,
                         "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", path)) {
             const std::string program = path + platform.OrdnerTrenner() + "MSINFO32.EXE";
             if (platform.NormaleDateiVorhanden(program))
-                return platform.ProgrammStarten(program) ? Outcome::Started : Outcome::Unavailable;
+                return platform.ProgrammStarten(program) ? Ausgang::Gestartet
+                                                         : Ausgang::NichtVerfuegbar;
         }
     } catch (const std::runtime_error &) {
     }
-    return Outcome::Unavailable;
+    return Ausgang::NichtVerfuegbar;
 }
 
 } // namespace sysinfo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sysinfoplatform.h"
+#include "sysinfoplattform.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,13 +18,13 @@ namespace sysinfo
 bool GetKeyValue(SysInfoPlattform &platform, std::uint32_t KeyRoot, const std::string &KeyName,
                  const std::string &SubKeyRef, std::string &KeyVal);
 
-enum class Outcome { Started, Unavailable };
+enum class Ausgang { Gestartet, NichtVerfuegbar };
 
 // Starts the tool named by the registry, or reports that there is none to start: then the caller
 // shows "Systeminformationen sind momentan nicht verfügbar". A step that fails with
 // std::runtime_error counts as no tool; other exceptions, std::bad_alloc and std::logic_error
 // among them, pass through.
-Outcome StartSysInfo(SysInfoPlattform &platform);
+Ausgang StartSysInfo(SysInfoPlattform &platform);
 
 // The real system's platform: the Windows registry on Windows, a stand-in elsewhere.
 std::unique_ptr<SysInfoPlattform> systemPlattform();

@@ -7,7 +7,7 @@
 namespace
 {
 
-std::string Folded(std::string name)
+std::string gefaltet(std::string name)
 {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return c < 128 ? char(std::tolower(c)) : char(c); });
@@ -16,51 +16,53 @@ std::string Folded(std::string name)
 
 } // namespace
 
-TabellenRegistry::Value TabellenRegistry::TextWert(const std::string &text)
+TabellenRegistry::Wert TabellenRegistry::TextWert(const std::string &text)
 {
-    return Value{REG_SZ_TYPE, text + '\0'};
+    return Wert{REG_SZ_TYPE, text + '\0'};
 }
 
-TabellenRegistry::TabellenRegistry(std::vector<Entry> entries)
+TabellenRegistry::TabellenRegistry(std::vector<Eintrag> eintraege)
 {
-    for (Entry &entry : entries)
-        keys[{entry.root, Folded(entry.keyName)}][Folded(entry.valueName)] = std::move(entry.value);
+    for (Eintrag &eintrag : eintraege)
+        schluessel[{eintrag.wurzel, gefaltet(eintrag.schluessel)}][gefaltet(eintrag.name)] =
+            std::move(eintrag.wert);
 }
 
-long TabellenRegistry::OpenKey(std::uint32_t KeyRoot, const std::string &KeyName, std::uint32_t,
-                               std::uint32_t, KeyHandle &Key)
+long TabellenRegistry::SchluesselOeffnen(std::uint32_t KeyRoot, const std::string &KeyName,
+                                         std::uint32_t, std::uint32_t, KeyHandle &Key)
 {
-    KeyId id{KeyRoot, Folded(KeyName)};
-    if (keys.find(id) == keys.end())
+    SchluesselId id{KeyRoot, gefaltet(KeyName)};
+    if (schluessel.find(id) == schluessel.end())
         return FILE_NOT_FOUND;
-    Key = nextHandle++;
-    openKeys.emplace(Key, std::move(id));
+    Key = naechster++;
+    offene.emplace(Key, std::move(id));
     return SUCCESS;
 }
 
-long TabellenRegistry::QueryValue(KeyHandle Key, const std::string &ValueName, std::uint32_t &Type,
-                                  unsigned char *Data, std::uint32_t &Size)
+long TabellenRegistry::WertAbfragen(KeyHandle Key, const std::string &ValueName,
+                                    std::uint32_t &Type, unsigned char *Data, std::uint32_t &Size)
 {
-    const auto open = openKeys.find(Key);
-    if (open == openKeys.end())
+    const auto offen = offene.find(Key);
+    if (offen == offene.end())
         return INVALID_HANDLE;
-    const auto &values = keys.at(open->second);
-    const auto value = values.find(Folded(ValueName));
-    if (value == values.end())
+    const auto &werte = schluessel.at(offen->second);
+    const auto gefunden = werte.find(gefaltet(ValueName));
+    if (gefunden == werte.end())
         return FILE_NOT_FOUND;
 
-    const std::uint32_t needed = std::uint32_t(value->second.bytes.size());
-    Type = value->second.type;
-    if (needed > Size) {
-        Size = needed;
+    const Wert &wert = gefunden->second;
+    const std::uint32_t laenge = std::uint32_t(wert.daten.size());
+    Type = wert.typ;
+    if (laenge > Size) {
+        Size = laenge;
         return MORE_DATA;
     }
-    std::memcpy(Data, value->second.bytes.data(), needed);
-    Size = needed;
+    std::memcpy(Data, wert.daten.data(), laenge);
+    Size = laenge;
     return SUCCESS;
 }
 
-long TabellenRegistry::CloseKey(KeyHandle Key)
+long TabellenRegistry::SchluesselSchliessen(KeyHandle Key)
 {
-    return openKeys.erase(Key) == 1 ? SUCCESS : INVALID_HANDLE;
+    return offene.erase(Key) == 1 ? SUCCESS : INVALID_HANDLE;
 }

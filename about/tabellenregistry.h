@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sysinfoplatform.h"
+#include "sysinfoplattform.h"
 
 #include <map>
 #include <string>
@@ -11,35 +11,35 @@
 class TabellenRegistry : public SysInfoPlattform
 {
 public:
-    struct Value {
-        std::uint32_t type;
-        std::string bytes;
+    struct Wert {
+        std::uint32_t typ;
+        std::string daten;
     };
-    struct Entry {
-        std::uint32_t root;
-        std::string keyName;
-        std::string valueName;
-        Value value;
+    struct Eintrag {
+        std::uint32_t wurzel;
+        std::string schluessel;
+        std::string name;
+        Wert wert;
     };
 
     // A string value as the registry stores it: its text followed by a zero byte.
-    static Value TextWert(const std::string &text);
+    static Wert TextWert(const std::string &text);
 
-    explicit TabellenRegistry(std::vector<Entry> entries);
+    explicit TabellenRegistry(std::vector<Eintrag> eintraege);
 
-    long OpenKey(std::uint32_t KeyRoot, const std::string &KeyName, std::uint32_t Options,
-                 std::uint32_t Access, KeyHandle &Key) override;
-    long QueryValue(KeyHandle Key, const std::string &ValueName, std::uint32_t &Type,
-                    unsigned char *Data, std::uint32_t &Size) override;
-    long CloseKey(KeyHandle Key) override;
+    long SchluesselOeffnen(std::uint32_t KeyRoot, const std::string &KeyName, std::uint32_t Options,
+                           std::uint32_t Access, KeyHandle &Key) override;
+    long WertAbfragen(KeyHandle Key, const std::string &ValueName, std::uint32_t &Type,
+                      unsigned char *Data, std::uint32_t &Size) override;
+    long SchluesselSchliessen(KeyHandle Key) override;
 
     // Keys opened and not yet closed.
-    std::size_t OffeneSchluessel() const { return openKeys.size(); }
+    std::size_t OffeneSchluessel() const { return offene.size(); }
 
 private:
-    using KeyId = std::pair<std::uint32_t, std::string>;
+    using SchluesselId = std::pair<std::uint32_t, std::string>;
 
-    std::map<KeyId, std::map<std::string, Value>> keys;
-    std::map<KeyHandle, KeyId> openKeys;
-    KeyHandle nextHandle = 1;
+    std::map<SchluesselId, std::map<std::string, Wert>> schluessel;
+    std::map<KeyHandle, SchluesselId> offene;
+    KeyHandle naechster = 1;
 };

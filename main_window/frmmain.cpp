@@ -5,6 +5,7 @@
 #include "beschriftungzugang.h"
 #include "feldzugang.h"
 #include "fensterzugang.h"
+#include "festegroesse.h"
 #include "fortschrittsbalken.h"
 #include "frmabout.h"
 #include "listenanzeige.h"
@@ -134,6 +135,7 @@ frmMain::frmMain(QWidget *parent)
     setWindowTitle(QStringLiteral("Häufigkeit von Ziffern berechen"));
     setWindowIcon(anwendung::symbol());
     setFixedSize(twips(5055), twips(4830));
+    FesteGroesse::halten(this);
 
     Frame1 =
         rahmen(this, "Frame1", twipsRechteck(120, 120, 3135, 3015), QStringLiteral("Eingaben"));

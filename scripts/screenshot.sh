@@ -31,38 +31,18 @@ app=
 trap 'kill $app $anzeige_pid 2>/dev/null || true' EXIT
 virtuelle_anzeige_starten 1600x1200x24
 
-window_id() {
-  local id=
-  for _ in $(seq 100); do
-    id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1\"" | awk '{print $1}' | head -n 1 || true)
-    [ -n "$id" ] && break
-    sleep 0.1
-  done
-  [ -n "$id" ] || { echo "screenshot: window \"$1\" did not appear" >&2; exit 1; }
-  echo "$id"
+fenster_id() {
+  warte_auf_fenster "$1" "$app" ||
+    { echo "screenshot: window \"$1\" did not appear" >&2; exit 1; }
 }
 
-# Saves a picture once the screen has stopped changing: two pictures in a row that are the same.
-# Arguments: the file, then what import takes to choose the part (-window <id>, or -window root
-# -crop <geometry>).
+# Saves a picture once the screen has stopped changing. Arguments: the file, then what import
+# takes to choose the part (-window <id>, or -window root -crop <geometry>).
 ruhig_aufnehmen() {
-  local datei=$1 vorher jetzt
+  local datei=$1
   shift
-  vorher=$(mktemp --suffix=.png)
-  jetzt=$(mktemp --suffix=.png)
-  import "$@" "$vorher"
-  for _ in $(seq 50); do
-    import "$@" "$jetzt"
-    if [ "$(compare -metric AE "$vorher" "$jetzt" null: 2>&1 || true)" = 0 ]; then
-      mv "$jetzt" "$datei"
-      rm -f "$vorher"
-      echo "screenshot: saved $datei"
-      return 0
-    fi
-    mv "$jetzt" "$vorher"
-  done
-  echo "screenshot: $datei would not stop changing" >&2
-  exit 1
+  ruhiges_bild "$datei" -- "$@" || exit 1
+  echo "screenshot: saved $datei"
 }
 
 # A point of the window, given in its unscaled pixels; the scale may be a fraction, which the
@@ -82,7 +62,7 @@ mit_menue() {
 QT_SCALE_FACTOR=$scale "$program" 2>/dev/null &
 app=$!
 mkdir -p "$out"
-main=$(window_id 'Häufigkeit von Ziffern berechen')
+main=$(fenster_id 'Häufigkeit von Ziffern berechen')
 ruhig_aufnehmen "$out/hauptfenster$suffix.png" -window "$main"
 eval "$(xwininfo -id "$main" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}
   /Width:/{print "breite="$2} /Height:/{print "hoehe="$2}')"
@@ -104,5 +84,5 @@ fi
 # "Hilfe" sits at 224,280 with a size of 105 x 33 in the window.
 # shellcheck disable=SC2046
 xdotool mousemove $(punkt 276 296) click 1
-about=$(window_id 'Info zu Kardolin')
+about=$(fenster_id 'Info zu Kardolin')
 ruhig_aufnehmen "$out/info$suffix.png" -window "$about"

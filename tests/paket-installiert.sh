@@ -2,7 +2,7 @@
 # The .deb installed as a user installs it, with apt and its recommendations: the system
 # information tool it recommends comes with it, and "Systeminfo..." in the installed program's
 # About dialog starts it. On a virtual display with a window manager, which can neither resize
-# nor maximise the main window. The package is removed again afterwards (the tool stays, as apt
+# nor maximise the main window, under openbox and under fluxbox. The package is removed again afterwards (the tool stays, as apt
 # leaves an installed recommendation).
 # Usage: paket-installiert.sh <build-dir> (as root: it installs into the system)
 set -euo pipefail
@@ -24,11 +24,11 @@ empfehlungen=$(dpkg-deb --field "$deb" Recommends)
 echo "Recommends: $empfehlungen"
 check "the package recommends hardinfo" grep -q '^hardinfo\b' <<<"$empfehlungen"
 
-xvfb= wm= app= werkzeug= vorher= meldungen=
+anzeige_pid= fenstermanager_pid= programm_pid= programm_meldungen= werkzeug= vorher=
 installiert kardolin && vorher=1
 aufraeumen() {
-  kill $werkzeug $app $wm $xvfb 2>/dev/null || true
-  rm -f "$meldungen"
+  kill $werkzeug $programm_pid $fenstermanager_pid $anzeige_pid 2>/dev/null || true
+  rm -f "$programm_meldungen"
   [ -n "$vorher" ] || apt-get remove -y -qq kardolin >/dev/null 2>&1 || true
 }
 trap aufraeumen EXIT
@@ -38,45 +38,31 @@ DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=1800 \
 check "kardolin installed" installiert kardolin
 check "hardinfo installed as its recommendation" installiert hardinfo
 
-groesse() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'; }
-# Qt's message that it could not connect to the display marks a fault of the surroundings, not
-# of the package; the program then starts again on a new display (three times at most).
-meldungen=$(mktemp)
-haupt=
-for versuch in 1 2 3; do
-  virtuelle_anzeige_starten 1024x768x24
-  xvfb=$anzeige_pid
-  openbox >/dev/null 2>&1 &
-  wm=$!
-  # A window mapped while the window manager is still starting may never be managed, nor shown.
-  warte eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' || true
-  # Started as the menu entry starts it: by name, from the PATH.
-  QT_QPA_PLATFORM=xcb Kardolin 2>"$meldungen" &
-  app=$!
-  warte eval 'haupt=$(fenster "Häufigkeit von Ziffern berechen"); [ -n "$haupt" ] || ! kill -0 $app 2>/dev/null' || true
-  [ -z "$haupt" ] && grep -q "could not connect to display" "$meldungen" || break
-  echo "the program could not reach display $DISPLAY (attempt $versuch)"
-  kill $app $wm $xvfb 2>/dev/null || true
-  wait $app $wm $xvfb 2>/dev/null || true
-done
-check "the installed program shows its main window" test -n "$haupt"
-[ -n "$haupt" ] || cat "$meldungen"
+# fest_unter <window manager>: the installed program, started as the menu entry starts it (by
+# name, from the PATH), shows its main window, which the window manager can neither resize nor
+# maximise. Leaves the window's id in haupt, empty when none came.
+fest_unter() {
+  local vorher
+  programm_zeigen "Häufigkeit von Ziffern berechen" "$1" 1024x768x24 env QT_QPA_PLATFORM=xcb \
+    Kardolin || true
+  haupt=$programm_fenster
+  check "under $1: the installed program shows its main window" test -n "$haupt"
+  if [ -z "$haupt" ]; then
+    cat "$programm_meldungen"
+    return 0
+  fi
+  xdotool windowactivate --sync "$haupt" 2>/dev/null || true
+  vorher=$(groesse "$haupt")
+  check "under $1: the window manager neither resizes nor maximises the main window ($vorher)" \
+    test "$(groesse_nach_wunsch "$haupt")" = "$vorher"
+  xdotool windowactivate --sync "$haupt" 2>/dev/null || true
+}
+
+fest_unter openbox
 if [ -n "$haupt" ]; then
-  xdotool windowactivate --sync "$haupt" 2>/dev/null || true
-  vorher_groesse=$(groesse "$haupt")
-  xdotool windowsize "$haupt" 900 700
-  wmctrl -i -r "$haupt" -b add,maximized_vert,maximized_horz
-  sleep 1
-  check "the window manager neither resizes nor maximises the main window ($vorher_groesse)" \
-    test "$(groesse "$haupt")" = "$vorher_groesse"
-  wmctrl -i -r "$haupt" -b remove,maximized_vert,maximized_horz
-  xdotool windowactivate --sync "$haupt" 2>/dev/null || true
-  # Enter runs the count; the focus is then on "Berechnen": Tab to "Hilfe", Space presses it.
-  xdotool key --window "$haupt" Return
-  sleep 1
-  xdotool key --window "$haupt" Tab space
-  info=
-  warte eval 'info=$(fenster "Info zu Kardolin"); [ -n "$info" ]' || true
+  # A click on "Hilfe" (at 224,280 in the window, 105 x 33).
+  xdotool mousemove --window "$haupt" 276 296 click 1
+  info=$(warte_auf_fenster "Info zu Kardolin") || true
   check "About dialog shown" test -n "$info"
   if [ -n "$info" ]; then
     xdotool windowactivate --sync "$info" 2>/dev/null || true
@@ -90,6 +76,11 @@ if [ -n "$haupt" ]; then
     fi
   fi
 fi
+kill $werkzeug $programm_pid $fenstermanager_pid $anzeige_pid 2>/dev/null || true
+wait $programm_pid $fenstermanager_pid $anzeige_pid 2>/dev/null || true
+rm -f "$programm_meldungen"
+# A window manager of another family, which reads the window's size hints in its own way.
+fest_unter fluxbox
 
 echo
 echo "$passed passed, $failed failed"

@@ -22,9 +22,8 @@ for dependency in libqt6widgets6 qt6-qpa-plugins fonts-liberation2 qt6-translati
 done
 
 root=$(mktemp -d)
-xvfb=
-app=
-trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$root"' EXIT
+anzeige_pid= programm_pid= programm_meldungen=
+trap 'kill $programm_pid $anzeige_pid 2>/dev/null || true; rm -rf "$root" "$programm_meldungen"' EXIT
 dpkg-deb -x "$deb" "$root"
 for path in usr/bin/Kardolin "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
     "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
@@ -44,27 +43,11 @@ meldung=$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1)
 meldung=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1) ||
   fail "metainfo: $meldung"
 
-# Qt's message that it could not connect to the display marks a fault of the surroundings, not
-# of the package; the program then starts again on a new display (three times at most).
-meldungen="$root/meldungen"
-for versuch in 1 2 3; do
-  virtuelle_anzeige_starten 800x600x24
-  xvfb=$anzeige_pid
-  QT_QPA_PLATFORM=xcb "$root/usr/bin/Kardolin" 2>"$meldungen" &
-  app=$!
-  for _ in $(seq 100); do
-    if xwininfo -root -tree | grep -qF '"Häufigkeit von Ziffern berechen"'; then
-      kill -0 $app 2>/dev/null || fail "the program ended"
-      echo "1 passed, 0 failed"
-      exit 0
-    fi
-    kill -0 $app 2>/dev/null || break
-    sleep 0.1
-  done
-  grep -q "could not connect to display" "$meldungen" || break
-  echo "the program could not reach display $DISPLAY (attempt $versuch)"
-  kill $app $xvfb 2>/dev/null || true
-  wait $app $xvfb 2>/dev/null || true
-done
-cat "$meldungen"
+if programm_zeigen "Häufigkeit von Ziffern berechen" "" 800x600x24 env QT_QPA_PLATFORM=xcb \
+  "$root/usr/bin/Kardolin"; then
+  kill -0 $programm_pid 2>/dev/null || fail "the program ended"
+  echo "1 passed, 0 failed"
+  exit 0
+fi
+cat "$programm_meldungen"
 fail "the unpacked program showed no window"

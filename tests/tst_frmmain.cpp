@@ -2,6 +2,7 @@
 #include "beibalkenstand.h"
 #include "fensterpruefung.h"
 #include "fortschrittsbalken.h"
+#include "frmabout.h"
 #include "frmmain.h"
 #include "listenanzeige.h"
 #include "orakel.h"
@@ -57,6 +58,8 @@ private slots:
     void antwortKopieren_data();
     void antwortKopieren();
     void keinKopierenWaehrendLauf();
+    void festeGroesse_data();
+    void festeGroesse();
 
 private:
     QWidget *fensterUnterTest() const override { return fenster.get(); }
@@ -711,6 +714,47 @@ void tst_frmMain::keinKopierenWaehrendLauf()
     QMenu *danach = kontextmenue(control("Label6"));
     QVERIFY(danach);
     danach->close();
+}
+
+// What a window manager may do to a window that its size hints say is fixed: resize it, maximise
+// it, make it fill the screen. The window comes back to its own size and state.
+void tst_frmMain::festeGroesse_data()
+{
+    QTest::addColumn<bool>("info");
+    QTest::addColumn<Qt::WindowState>("zustand");
+    for (const bool info : {false, true}) {
+        const char *name = info ? "frmAbout" : "frmMain";
+        QTest::addRow("%s resized", name) << info << Qt::WindowNoState;
+        QTest::addRow("%s maximised", name) << info << Qt::WindowMaximized;
+        QTest::addRow("%s full screen", name) << info << Qt::WindowFullScreen;
+    }
+}
+
+void tst_frmMain::festeGroesse()
+{
+    QFETCH(bool, info);
+    QFETCH(Qt::WindowState, zustand);
+    std::unique_ptr<frmAbout> about;
+    QWidget *ziel = fenster.get();
+    if (info) {
+        about = std::make_unique<frmAbout>(fenster.get());
+        QVERIFY(zeigenUndAktivieren(about.get()));
+        ziel = about.get();
+    }
+    const QSize fest = ziel->size();
+    QCOMPARE(ziel->maximumSize(), fest);
+
+    // Asked of the window system's side of the window, as a window manager's request arrives.
+    QWindow *seite = ziel->windowHandle();
+    QVERIFY(seite);
+    if (zustand == Qt::WindowNoState)
+        seite->resize(fest + QSize(563, 378));
+    else
+        seite->setWindowStates(zustand);
+    QTRY_COMPARE(seite->windowStates(), Qt::WindowNoState);
+    QTRY_COMPARE(seite->size(), fest);
+    QCOMPARE(ziel->windowState(), Qt::WindowNoState);
+    QCOMPARE(ziel->size(), fest);
 }
 
 QTEST_MAIN(tst_frmMain)

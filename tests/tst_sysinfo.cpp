@@ -1,7 +1,7 @@
 #include "fensterpruefung.h"
 #include "frmabout.h"
 #include "sysinfo.h"
-#include "sysinfoplatform_linux.h"
+#include "sysinfoplattform_unix.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,8 +14,8 @@
 #include <stdexcept>
 #include <system_error>
 
-using Entry = TabellenRegistry::Entry;
-using Value = TabellenRegistry::Value;
+using Eintrag = TabellenRegistry::Eintrag;
+using Wert = TabellenRegistry::Wert;
 
 namespace
 {
@@ -24,9 +24,9 @@ const std::string msinfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const std::string locationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 constexpr std::uint32_t hklm = SysInfoPlattform::HKEY_LOCAL_MACHINE_ROOT;
 
-Value bytes(std::uint32_t type, std::string inhalt)
+Wert bytes(std::uint32_t type, std::string inhalt)
 {
-    return Value{type, std::move(inhalt)};
+    return Wert{type, std::move(inhalt)};
 }
 
 // A registry table with made-up files: records which keys were opened and which programs were
@@ -36,33 +36,36 @@ class AttrappenPlattform : public TabellenRegistry
 public:
     using TabellenRegistry::TabellenRegistry;
 
-    long OpenKey(std::uint32_t root, const std::string &name, std::uint32_t options,
-                 std::uint32_t access, KeyHandle &key) override
+    long SchluesselOeffnen(std::uint32_t root, const std::string &name, std::uint32_t options,
+                           std::uint32_t access, KeyHandle &key) override
     {
-        opened.push_back(name);
-        accessMasks.push_back(access);
-        return TabellenRegistry::OpenKey(root, name, options, access, key);
+        geoeffnete.push_back(name);
+        zugriffsmasken.push_back(access);
+        return TabellenRegistry::SchluesselOeffnen(root, name, options, access, key);
     }
-    long QueryValue(KeyHandle key, const std::string &name, std::uint32_t &type,
-                    unsigned char *data, std::uint32_t &size) override
+    long WertAbfragen(KeyHandle key, const std::string &name, std::uint32_t &type,
+                      unsigned char *data, std::uint32_t &size) override
     {
         if (beimLesen)
             beimLesen();
-        return TabellenRegistry::QueryValue(key, name, type, data, size);
+        return TabellenRegistry::WertAbfragen(key, name, type, data, size);
     }
     bool ProgrammStarten(const std::string &path) override
     {
-        started.push_back(path);
-        return startable.count(path) == 1;
+        startversuche.push_back(path);
+        return startfaehig.count(path) == 1;
     }
-    bool NormaleDateiVorhanden(const std::string &path) override { return files.count(path) == 1; }
+    bool NormaleDateiVorhanden(const std::string &path) override
+    {
+        return vorhanden.count(path) == 1;
+    }
     char OrdnerTrenner() const override { return '\\'; }
 
-    std::vector<std::string> opened;
-    std::vector<std::uint32_t> accessMasks;
-    std::vector<std::string> started;
-    std::set<std::string> startable;
-    std::set<std::string> files;
+    std::vector<std::string> geoeffnete;
+    std::vector<std::uint32_t> zugriffsmasken;
+    std::vector<std::string> startversuche;
+    std::set<std::string> startfaehig;
+    std::set<std::string> vorhanden;
     std::function<void()> beimLesen;
 };
 
@@ -76,7 +79,7 @@ QStringList liste(const std::vector<std::string> &texte)
 
 } // namespace
 
-Q_DECLARE_METATYPE(TabellenRegistry::Value)
+Q_DECLARE_METATYPE(TabellenRegistry::Wert)
 Q_DECLARE_METATYPE(std::string)
 
 class tst_SysInfo : public QObject
@@ -106,7 +109,7 @@ private slots:
 
 void tst_SysInfo::getKeyValue_data()
 {
-    QTest::addColumn<Value>("wert");
+    QTest::addColumn<Wert>("wert");
     QTest::addColumn<bool>("gefunden");
     QTest::addColumn<QByteArray>("keyVal");
 
@@ -137,7 +140,7 @@ void tst_SysInfo::getKeyValue_data()
 
 void tst_SysInfo::getKeyValue()
 {
-    QFETCH(Value, wert);
+    QFETCH(Wert, wert);
     QFETCH(bool, gefunden);
     QFETCH(QByteArray, keyVal);
 
@@ -147,7 +150,7 @@ void tst_SysInfo::getKeyValue()
     QCOMPARE(QByteArray::fromStdString(gelesen), keyVal);
     QCOMPARE(platform.OffeneSchluessel(), std::size_t(0));
     // Reading needs no more than read access, which every user has.
-    QCOMPARE(platform.accessMasks, std::vector<std::uint32_t>{0x20019});
+    QCOMPARE(platform.zugriffsmasken, std::vector<std::uint32_t>{0x20019});
 }
 
 void tst_SysInfo::getKeyValueMissing_data()
@@ -187,67 +190,69 @@ void tst_SysInfo::getKeyValueZeroBytes()
 
 void tst_SysInfo::startSysInfo_data()
 {
-    QTest::addColumn<QList<Entry>>("tabelle");
+    QTest::addColumn<QList<Eintrag>>("tabelle");
     QTest::addColumn<QStringList>("dateien");
     QTest::addColumn<bool>("gestartet");
     QTest::addColumn<QStringList>("startversuche");
     QTest::addColumn<int>("geoeffneteSchluessel");
-    // Whether the files listed start when asked to; all of them are there.
+    // Whether the vorhanden listed start when asked to; all of them are there.
     QTest::addColumn<bool>("startbar");
 
-    const Entry pfad{hklm, msinfoKey, "PATH", TabellenRegistry::TextWert("C:\\Tools\\msinfo.exe")};
-    const Entry ordner{hklm, locationKey, "MSINFO", TabellenRegistry::TextWert("C:\\Tools")};
+    const Eintrag pfad{hklm, msinfoKey, "PATH",
+                       TabellenRegistry::TextWert("C:\\Tools\\msinfo.exe")};
+    const Eintrag ordner{hklm, locationKey, "MSINFO", TabellenRegistry::TextWert("C:\\Tools")};
     const QString imOrdner = "C:\\Tools\\MSINFO32.EXE";
 
     QTest::newRow("PATH names the tool")
-        << QList<Entry>{pfad, ordner} << QStringList{"C:\\Tools\\msinfo.exe"} << true
+        << QList<Eintrag>{pfad, ordner} << QStringList{"C:\\Tools\\msinfo.exe"} << true
         << QStringList{"C:\\Tools\\msinfo.exe"} << 1 << true;
     QTest::newRow("PATH names a missing program: no second try")
-        << QList<Entry>{pfad, ordner} << QStringList{imOrdner} << false
+        << QList<Eintrag>{pfad, ordner} << QStringList{imOrdner} << false
         << QStringList{"C:\\Tools\\msinfo.exe"} << 1 << true;
     QTest::newRow("PATH with zero bytes: no second try")
-        << QList<Entry>{{hklm, msinfoKey, "PATH", bytes(1, "")}, ordner} << QStringList{imOrdner}
+        << QList<Eintrag>{{hklm, msinfoKey, "PATH", bytes(1, "")}, ordner} << QStringList{imOrdner}
         << false << QStringList{} << 1 << true;
-    QTest::newRow("PATH holds a DWORD") << QList<Entry>{{hklm, msinfoKey, "PATH", bytes(4, "\x07")}}
-                                        << QStringList{} << false << QStringList{"7"} << 1 << true;
+    QTest::newRow("PATH holds a DWORD")
+        << QList<Eintrag>{{hklm, msinfoKey, "PATH", bytes(4, "\x07")}} << QStringList{} << false
+        << QStringList{"7"} << 1 << true;
     QTest::newRow("no PATH, folder with MSINFO32.EXE")
-        << QList<Entry>{ordner} << QStringList{imOrdner} << true << QStringList{imOrdner} << 2
+        << QList<Eintrag>{ordner} << QStringList{imOrdner} << true << QStringList{imOrdner} << 2
         << true;
     QTest::newRow("PATH too long, folder with MSINFO32.EXE")
-        << QList<Entry>{{hklm, msinfoKey, "PATH",
-                         TabellenRegistry::TextWert(std::string(2000, 'p'))},
-                        ordner}
+        << QList<Eintrag>{{hklm, msinfoKey, "PATH",
+                           TabellenRegistry::TextWert(std::string(2000, 'p'))},
+                          ordner}
         << QStringList{imOrdner} << true << QStringList{imOrdner} << 2 << true;
     QTest::newRow("folder without MSINFO32.EXE")
-        << QList<Entry>{ordner} << QStringList{} << false << QStringList{} << 2 << true;
-    QTest::newRow("MSINFO32.EXE does not start") << QList<Entry>{ordner} << QStringList{imOrdner}
+        << QList<Eintrag>{ordner} << QStringList{} << false << QStringList{} << 2 << true;
+    QTest::newRow("MSINFO32.EXE does not start") << QList<Eintrag>{ordner} << QStringList{imOrdner}
                                                  << false << QStringList{imOrdner} << 2 << false;
     QTest::newRow("folder entry of zero bytes")
-        << QList<Entry>{{hklm, locationKey, "MSINFO", bytes(1, "")}} << QStringList{imOrdner}
+        << QList<Eintrag>{{hklm, locationKey, "MSINFO", bytes(1, "")}} << QStringList{imOrdner}
         << false << QStringList{} << 2 << true;
     QTest::newRow("neither entry")
-        << QList<Entry>{} << QStringList{} << false << QStringList{} << 2 << true;
+        << QList<Eintrag>{} << QStringList{} << false << QStringList{} << 2 << true;
 }
 
 void tst_SysInfo::startSysInfo()
 {
-    QFETCH(QList<Entry>, tabelle);
+    QFETCH(QList<Eintrag>, tabelle);
     QFETCH(QStringList, dateien);
     QFETCH(bool, gestartet);
     QFETCH(QStringList, startversuche);
     QFETCH(int, geoeffneteSchluessel);
     QFETCH(bool, startbar);
 
-    AttrappenPlattform platform(std::vector<Entry>(tabelle.cbegin(), tabelle.cend()));
+    AttrappenPlattform platform(std::vector<Eintrag>(tabelle.cbegin(), tabelle.cend()));
     for (const QString &datei : dateien) {
-        platform.files.insert(datei.toStdString());
+        platform.vorhanden.insert(datei.toStdString());
         if (startbar)
-            platform.startable.insert(datei.toStdString());
+            platform.startfaehig.insert(datei.toStdString());
     }
     const auto ergebnis = sysinfo::StartSysInfo(platform);
-    QCOMPARE(ergebnis == sysinfo::Outcome::Started, gestartet);
-    QCOMPARE(liste(platform.started), startversuche);
-    QCOMPARE(int(platform.opened.size()), geoeffneteSchluessel);
+    QCOMPARE(ergebnis == sysinfo::Ausgang::Gestartet, gestartet);
+    QCOMPARE(liste(platform.startversuche), startversuche);
+    QCOMPARE(int(platform.geoeffnete.size()), geoeffneteSchluessel);
     QCOMPARE(platform.OffeneSchluessel(), std::size_t(0));
 }
 
@@ -268,8 +273,8 @@ void tst_SysInfo::startSysInfoAusnahmen()
 
     const std::string tool = "C:\\Tools\\msinfo.exe";
     AttrappenPlattform platform({{hklm, msinfoKey, "PATH", TabellenRegistry::TextWert(tool)}});
-    platform.files.insert(tool);
-    platform.startable.insert(tool);
+    platform.vorhanden.insert(tool);
+    platform.startfaehig.insert(tool);
     platform.beimLesen = [art] {
         switch (art) {
         case 0:
@@ -284,7 +289,7 @@ void tst_SysInfo::startSysInfoAusnahmen()
     };
 
     bool weitergegeben = false;
-    auto ergebnis = sysinfo::Outcome::Started;
+    auto ergebnis = sysinfo::Ausgang::Gestartet;
     try {
         ergebnis = sysinfo::StartSysInfo(platform);
     } catch (const std::bad_alloc &) {
@@ -294,10 +299,10 @@ void tst_SysInfo::startSysInfoAusnahmen()
     }
     QCOMPARE(weitergegeben, durchgereicht);
     if (!durchgereicht)
-        QCOMPARE(ergebnis, sysinfo::Outcome::Unavailable);
+        QCOMPARE(ergebnis, sysinfo::Ausgang::NichtVerfuegbar);
     // A failed read ends the lookup as a value of zero bytes does: no second key, nothing started.
-    QCOMPARE(int(platform.opened.size()), 1);
-    QVERIFY(platform.started.empty());
+    QCOMPARE(int(platform.geoeffnete.size()), 1);
+    QVERIFY(platform.startversuche.empty());
     QCOMPARE(platform.OffeneSchluessel(), std::size_t(0));
 }
 
@@ -323,7 +328,7 @@ void tst_SysInfo::normalFileExists()
         QFile f(dir.filePath(QLatin1String(datei)));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    LinuxPlattform platform(std::vector<Entry>{});
+    UnixPlattform platform(std::vector<Eintrag>{});
     QCOMPARE(platform.NormaleDateiVorhanden(QFile::encodeName(dir.filePath(name)).toStdString()),
              normal);
 }
@@ -367,13 +372,14 @@ void tst_SysInfo::startsProgramForReal()
     const QString programm = markerScript(toolOrdner, ueberOrdner ? "MSINFO32.EXE" : "sysinfo");
     QVERIFY(!programm.isEmpty());
 
-    const Entry eintrag =
-        ueberOrdner ? Entry{hklm, locationKey, "MSINFO",
-                            TabellenRegistry::TextWert(QFile::encodeName(toolOrdner).toStdString())}
-                    : Entry{hklm, msinfoKey, "PATH",
-                            TabellenRegistry::TextWert(QFile::encodeName(programm).toStdString())};
-    LinuxPlattform platform({eintrag});
-    QCOMPARE(sysinfo::StartSysInfo(platform), sysinfo::Outcome::Started);
+    const Eintrag eintrag =
+        ueberOrdner
+            ? Eintrag{hklm, locationKey, "MSINFO",
+                      TabellenRegistry::TextWert(QFile::encodeName(toolOrdner).toStdString())}
+            : Eintrag{hklm, msinfoKey, "PATH",
+                      TabellenRegistry::TextWert(QFile::encodeName(programm).toStdString())};
+    UnixPlattform platform({eintrag});
+    QCOMPARE(sysinfo::StartSysInfo(platform), sysinfo::Ausgang::Gestartet);
     QTRY_VERIFY(QFile::exists(toolOrdner + QStringLiteral("/gelaufen")));
     // Nothing of the path was run by a shell.
     QVERIFY(!QFile::exists(QStringLiteral("boese")));
@@ -402,9 +408,9 @@ void tst_SysInfo::refusesWhatIsNotExactlyAProgramFile()
     datei.close();
     wert.replace(QStringLiteral("@dir"), dir.path());
 
-    LinuxPlattform platform(
+    UnixPlattform platform(
         {{hklm, msinfoKey, "PATH", TabellenRegistry::TextWert(wert.toStdString())}});
-    QCOMPARE(sysinfo::StartSysInfo(platform), sysinfo::Outcome::Unavailable);
+    QCOMPARE(sysinfo::StartSysInfo(platform), sysinfo::Ausgang::NichtVerfuegbar);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("gelaufen"))));
 }
 
@@ -412,17 +418,17 @@ namespace
 {
 
 // Deletes the program file just before it is started, after every check of the lookup.
-class VerschwindendePlattform : public LinuxPlattform
+class VerschwindendePlattform : public UnixPlattform
 {
 public:
-    VerschwindendePlattform(std::vector<Entry> entries, QString program)
-        : LinuxPlattform(std::move(entries)), program(std::move(program))
+    VerschwindendePlattform(std::vector<Eintrag> eintraege, QString program)
+        : UnixPlattform(std::move(eintraege)), program(std::move(program))
     {
     }
     bool ProgrammStarten(const std::string &path) override
     {
         QFile::remove(program);
-        return LinuxPlattform::ProgrammStarten(path);
+        return UnixPlattform::ProgrammStarten(path);
     }
 
 private:
@@ -444,13 +450,14 @@ void tst_SysInfo::programVanishesBeforeStart()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString programm = markerScript(dir.path(), ueberOrdner ? "MSINFO32.EXE" : "sysinfo");
-    const Entry eintrag =
-        ueberOrdner ? Entry{hklm, locationKey, "MSINFO",
-                            TabellenRegistry::TextWert(QFile::encodeName(dir.path()).toStdString())}
-                    : Entry{hklm, msinfoKey, "PATH",
-                            TabellenRegistry::TextWert(QFile::encodeName(programm).toStdString())};
+    const Eintrag eintrag =
+        ueberOrdner
+            ? Eintrag{hklm, locationKey, "MSINFO",
+                      TabellenRegistry::TextWert(QFile::encodeName(dir.path()).toStdString())}
+            : Eintrag{hklm, msinfoKey, "PATH",
+                      TabellenRegistry::TextWert(QFile::encodeName(programm).toStdString())};
     VerschwindendePlattform platform({eintrag}, programm);
-    QCOMPARE(sysinfo::StartSysInfo(platform), sysinfo::Outcome::Unavailable);
+    QCOMPARE(sysinfo::StartSysInfo(platform), sysinfo::Ausgang::NichtVerfuegbar);
     QVERIFY(!QFile::exists(programm));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("gelaufen"))));
 }
@@ -462,15 +469,15 @@ void tst_SysInfo::systemTableFindsTool()
     const QByteArray altPath = qgetenv("PATH");
     const QString tool = markerScript(dir.path(), QStringLiteral("kinfocenter"));
     qputenv("PATH", QFile::encodeName(dir.path()));
-    const auto tabelle = LinuxPlattform::SystemTabelle();
+    const auto tabelle = UnixPlattform::SystemTabelle();
     qputenv("PATH", QByteArray());
-    const auto leer = LinuxPlattform::SystemTabelle();
+    const auto leer = UnixPlattform::SystemTabelle();
     qputenv("PATH", altPath);
 
     QCOMPARE(tabelle.size(), std::size_t(1));
-    QCOMPARE(tabelle[0].keyName, msinfoKey);
-    QCOMPARE(tabelle[0].valueName, std::string("PATH"));
-    QCOMPARE(tabelle[0].value.bytes, QFile::encodeName(tool).toStdString() + '\0');
+    QCOMPARE(tabelle[0].schluessel, msinfoKey);
+    QCOMPARE(tabelle[0].name, std::string("PATH"));
+    QCOMPARE(tabelle[0].wert.daten, QFile::encodeName(tool).toStdString() + '\0');
     QVERIFY(leer.empty());
 }
 

@@ -5,6 +5,8 @@
 //   fensterpruefer texte PREFIX   prints the title of the first visible window whose title starts
 //                                 with PREFIX, then the texts of its visible controls, one a line
 //                                 (UTF-8); exits 2 when there is no such window
+#include "utf8.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -14,16 +16,6 @@
 
 namespace
 {
-
-std::string utf8(const std::wstring &text)
-{
-    const int laenge = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), nullptr, 0,
-                                           nullptr, nullptr);
-    std::string ergebnis(std::size_t(laenge), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), ergebnis.data(), laenge,
-                        nullptr, nullptr);
-    return ergebnis;
-}
 
 // Asked of the window itself, so that controls of another process answer too.
 std::wstring text(HWND fenster)

@@ -17,8 +17,11 @@ installer=$(realpath "$1")
 zip=${installer%.exe}.zip
 helfer=$(realpath "$2")
 marker=$helfer/markierer.exe
+# Without a folder the pictures are still taken: waiting for them is how the check knows that a
+# window has been drawn and a run has ended.
 bilder=${3:-}
 [ -z "$bilder" ] || bilder=$(mkdir -p "$bilder" && realpath "$bilder")
+[ -n "$bilder" ] || bilder=$(mktemp -d) wegwerfbilder=$bilder
 lizenz_installer=${4:+$(realpath "$4")}
 lizenz=${5:+$(realpath "$5")}
 zertifikat=${6:+$(realpath "$6")}
@@ -30,12 +33,12 @@ WINEDLLOVERRIDES+=";winemenubuilder.exe=d"
 # Window titles with umlauts pass between the shell and Wine as UTF-8.
 export LANG=C.UTF-8
 unset LC_ALL
-xvfb= wm= app= deutsch=
+xvfb= wm= app= deutsch= wegwerfbilder=
 cleanup() {
   "$wineserver" -k 2>/dev/null || true
   [ -z "$deutsch" ] || WINEPREFIX=$deutsch "$wineserver" -k 2>/dev/null || true
   kill $app $wm $xvfb 2>/dev/null || true
-  rm -rf "$WINEPREFIX" "$deutsch"
+  rm -rf "$WINEPREFIX" "$deutsch" "$wegwerfbilder"
 }
 trap cleanup EXIT
 
@@ -45,10 +48,8 @@ reg() { "$wine" reg "$@" 2>/dev/null | tr -d '\r'; }
 # A display of its own, with a window manager so that windows get the focus as on a desktop.
 virtuelle_anzeige_starten 1024x768x24
 xvfb=$anzeige_pid
-openbox >/dev/null 2>&1 &
-wm=$!
-# A window mapped while the window manager is still starting may never be managed, nor shown.
-warte eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' || true
+fenstermanager_starten
+wm=$fenstermanager_pid
 # A fresh prefix as on a new computer, with a sans-serif dialog face.
 prefix_anlegen() {
   "$wine" wineboot --init >/dev/null 2>&1
@@ -130,33 +131,28 @@ check "the registry shows the installed program (the check below can see it)" \
   grep -q 'Uninstall\\Kardolin' <<<"$spuren_installiert"
 
 echo "== the installed program, started through its Start-menu shortcut"
-bild() { [ -z "$bilder" ] || import -window "$1" "$bilder/$2"; }
-groesse() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'; }
+# bild <window> <file> [<picture it must differ from>]: the window's picture once it has settled.
+bild() { ruhiges_bild "$bilder/$2" ${3:+"$bilder/$3"} -- -window "$1"; }
 # As the shell opens a shortcut; /wait keeps start running as long as the program it started.
 "$wine" start /wait "$("$wine" winepath -w "$verknuepfung" 2>/dev/null | tr -d '\r')" \
   >/dev/null 2>&1 &
 app=$!
-haupt=
-warte eval 'haupt=$(fenster "Häufigkeit von Ziffern berechen"); [ -n "$haupt" ]' || true
+haupt=$(warte_auf_fenster "Häufigkeit von Ziffern berechen") || true
 check "main window \"Häufigkeit von Ziffern berechen\" shown" test -n "$haupt"
 if [ -n "$haupt" ]; then
   xdotool windowactivate --sync "$haupt" 2>/dev/null || true
-  sleep 1
-  bild "$haupt" hauptfenster.png
+  check "main window drawn" bild "$haupt" hauptfenster.png
   stil=$(pruefer rahmen "Häufigkeit von Ziffern berechen") && ok "main window without sizing frame or maximise box: $stil" \
     || bad "main window without sizing frame or maximise box: $stil"
   # Neither a resize nor a maximise by the window manager changes the window.
   vorher=$(groesse "$haupt")
-  xdotool windowsize "$haupt" 900 700
-  wmctrl -i -r "$haupt" -b add,maximized_vert,maximized_horz
-  sleep 1
-  check "main window keeps its size $vorher when resized and maximised" test "$(groesse "$haupt")" = "$vorher"
-  wmctrl -i -r "$haupt" -b remove,maximized_vert,maximized_horz
+  check "main window keeps its size $vorher when resized and maximised" \
+    test "$(groesse_nach_wunsch "$haupt")" = "$vorher"
   xdotool windowactivate --sync "$haupt" 2>/dev/null || true
-  # Enter starts the calculation of the initial inputs: 21 digits.
+  # Enter starts the calculation of the initial inputs: 21 digits. The run has ended once the
+  # window has changed and stands still.
   xdotool key --window "$haupt" Return
-  sleep 1
-  bild "$haupt" hauptfenster-ergebnis.png
+  check "the run after Enter has ended" bild "$haupt" hauptfenster-ergebnis.png hauptfenster.png
 
   # The tool named by the registry is started by "Systeminfo...".
   mkdir -p "$WINEPREFIX/drive_c/werkzeug"
@@ -165,18 +161,15 @@ if [ -n "$haupt" ]; then
     /d 'C:\werkzeug\msinfo.exe' /f >/dev/null
   # The focus is on "Berechnen" after the run: Tab to "Hilfe", Space presses it.
   xdotool key --window "$haupt" Tab space
-  info=
-  warte eval 'info=$(fenster "Info zu Kardolin"); [ -n "$info" ]' || true
+  info=$(warte_auf_fenster "Info zu Kardolin") || true
   check "About dialog \"Info zu Kardolin\" shown" test -n "$info"
   if [ -n "$info" ]; then
-    sleep 1
-    bild "$info" info.png
+    bild "$info" info.png || true
     stil=$(pruefer rahmen "Info zu Kardolin") && ok "About dialog without sizing frame or maximise box: $stil" \
       || bad "About dialog without sizing frame or maximise box: $stil"
     vorher=$(groesse "$info")
-    xdotool windowsize "$info" 900 700
-    sleep 1
-    check "About dialog keeps its size $vorher when resized" test "$(groesse "$info")" = "$vorher"
+    check "About dialog keeps its size $vorher when resized and maximised" \
+      test "$(groesse_nach_wunsch "$info")" = "$vorher"
     xdotool windowactivate --sync "$info" 2>/dev/null || true
     xdotool key --window "$info" alt+s
     check "Systeminfo... started the tool named by the registry" \
@@ -201,10 +194,10 @@ if [ -n "$haupt" ]; then
     check "without the entry: the message box \"Kardolin\"" test -n "$meldung"
     check "without the entry: no tool started" test ! -f "$WINEPREFIX/drive_c/werkzeug/gelaufen"
     if [ -n "$meldung" ]; then
-      bild "$meldung" meldung.png
+      bild "$meldung" meldung.png || true
       xdotool key --window "$meldung" Return
+      warte eval '[ -z "$(fenster "^Kardolin$")" ]' || true
     fi
-    sleep 0.5
     xdotool key --window "$info" Escape
     warte eval '[ -z "$(fenster "Info zu Kardolin")" ]' || true
   fi
@@ -240,8 +233,7 @@ check "the ZIP holds Kardolin.exe in a folder" test -f "$WINEPREFIX/drive_c/USB-
 # Started from another working folder, as from a file manager.
 (cd "$WINEPREFIX/drive_c" && "$wine" "$portabel" >/dev/null 2>&1) &
 app=$!
-haupt=
-warte eval 'haupt=$(fenster "Häufigkeit von Ziffern berechen"); [ -n "$haupt" ]' || true
+haupt=$(warte_auf_fenster "Häufigkeit von Ziffern berechen") || true
 check "the unpacked program shows its main window" test -n "$haupt"
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w
@@ -271,7 +263,7 @@ localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" 2>/dev/null || true
       printf '%s\n' "$texte" >>"$seiten"
       local w
       w=$(fenster "Installation von Kardolin")
-      [ -z "$bilder" ] || import -window "$w" "$bilder/installer-$name.png"
+      ruhiges_bild "$bilder/installer-$name.png" -- -window "$w" || true
       # Typed into the active window, as a user does. The first page of a fresh prefix may lose a
       # key that comes before it takes input; the key is typed again only while the page is still
       # there after five seconds.

@@ -1,19 +1,21 @@
 // Checks of the launcher's Windows layer, one per call, against the registry as wine-test.sh
 // seeded it:
-//   tst_windows version                      the version record of this program
-//   tst_windows installer FILE               the version record of the installer FILE
-//   tst_windows getkey KEY VALUE true TEXT   GetKeyValue finds TEXT
-//   tst_windows getkey KEY VALUE false       GetKeyValue finds nothing, and empties KeyVal
-//   tst_windows getkey KEY VALUE throws      the value has no bytes to take
-//   tst_windows start Started MARKER         StartSysInfo starts the tool, which leaves MARKER
-//   tst_windows start Unavailable [MARKER]   StartSysInfo gives up; nothing left MARKER
-//   tst_windows shellexec PATH true MARKER   ShellExec opens PATH, a program that leaves MARKER
-//   tst_windows shellexec PATH false         ShellExec reports that PATH cannot be opened
+//   tst_windows version                          the version record of this program
+//   tst_windows installer FILE                   the version record of the installer FILE
+//   tst_windows getkey KEY VALUE true TEXT       GetKeyValue finds TEXT
+//   tst_windows getkey KEY VALUE false           GetKeyValue finds nothing, and empties KeyVal
+//   tst_windows getkey KEY VALUE throws          the value has no bytes to take
+//   tst_windows start Gestartet MARKER           StartSysInfo starts the tool, which leaves MARKER
+//   tst_windows start NichtVerfuegbar [MARKER]   StartSysInfo gives up; nothing left MARKER
+//   tst_windows shellexec PATH true MARKER       ShellExec opens PATH, a program that leaves MARKER
+//   tst_windows shellexec PATH false             ShellExec reports that PATH cannot be opened
 // Prints one line and exits 0 when the check holds.
 #include "erwartet.h"
 #include "shellexec.h"
 #include "sysinfo.h"
-#include "sysinfoplatform_windows.h"
+#include "sysinfoplattform_windows.h"
+
+#include "utf8.h"
 
 #include <windows.h>
 
@@ -65,16 +67,6 @@ std::wstring versionText(const std::vector<char> &daten, const Uebersetzung &ueb
     if (!VerQueryValueW(daten.data(), pfad.c_str(), &wert, &laenge) || laenge == 0)
         return L"(missing)";
     return std::wstring(static_cast<const wchar_t *>(wert), laenge - 1);
-}
-
-std::string utf8(const std::wstring &text)
-{
-    const int laenge = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), nullptr, 0,
-                                           nullptr, nullptr);
-    std::string ergebnis(std::size_t(laenge), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), ergebnis.data(), laenge,
-                        nullptr, nullptr);
-    return ergebnis;
 }
 
 // The version record of programm: version 1.0.0.0, in German (code page 1252), and the texts
@@ -161,11 +153,11 @@ int main(int argc, char *argv[])
     }
     if (args.size() >= 2 && args[0] == "start") {
         const std::string marke = args.size() > 2 ? args[2] : "";
-        const bool gestartet = sysinfo::StartSysInfo(platform) == sysinfo::Outcome::Started;
+        const bool gestartet = sysinfo::StartSysInfo(platform) == sysinfo::Ausgang::Gestartet;
         const bool gelaufen = !marke.empty() && markeAbwarten(marke, gestartet ? 100 : 10);
-        const bool gut = args[1] == "Started" ? gestartet && gelaufen : !gestartet && !gelaufen;
+        const bool gut = args[1] == "Gestartet" ? gestartet && gelaufen : !gestartet && !gelaufen;
         return ergebnis(gut, std::string("StartSysInfo ") +
-                                 (gestartet ? "Started" : "Unavailable") +
+                                 (gestartet ? "Gestartet" : "NichtVerfuegbar") +
                                  (marke.empty() ? ""
                                   : gelaufen    ? ", tool ran"
                                                 : ", tool did not run"));

@@ -51,61 +51,61 @@ echo "== PATH names the tool"
 fresh
 reg add "$msinfo" /v PATH /t REG_SZ /d 'C:\kardolin test\marker.exe' /f
 check getkey 'SOFTWARE\Microsoft\Shared Tools\MSINFO' PATH true 'C:\kardolin test\marker.exe'
-check start Started 'C:\kardolin test\gelaufen'
+check start Gestartet 'C:\kardolin test\gelaufen'
 
 echo "== no entry at all"
 fresh
 check getkey 'SOFTWARE\Microsoft\Shared Tools\MSINFO' PATH false
-check start Unavailable
+check start NichtVerfuegbar
 
 echo "== the key without a PATH value: the folder entry is used"
 fresh
 reg add "$msinfo" /v Anderes /t REG_SZ /d 'C:\kardolin test\marker.exe' /f
 reg add "$location" /v MSINFO /t REG_SZ /d 'C:\mit tool' /f
 check getkey 'SOFTWARE\Microsoft\Shared Tools\MSINFO' PATH false
-check start Started 'C:\mit tool\gelaufen'
+check start Gestartet 'C:\mit tool\gelaufen'
 
 echo "== PATH stored with zero bytes: the folder entry is not consulted"
 fresh
 import "$(hklm_path "$msinfo")" '"PATH"=hex(1):'
 reg add "$location" /v MSINFO /t REG_SZ /d 'C:\mit tool' /f
 check getkey 'SOFTWARE\Microsoft\Shared Tools\MSINFO' PATH throws
-check start Unavailable 'C:\mit tool\gelaufen'
+check start NichtVerfuegbar 'C:\mit tool\gelaufen'
 
 echo "== PATH over 1024 bytes: the folder entry is used"
 fresh
 reg add "$msinfo" /v PATH /t REG_SZ /d "C:\\$(printf 'x%.0s' $(seq 1100))" /f
 reg add "$location" /v MSINFO /t REG_SZ /d 'C:\mit tool' /f
 check getkey 'SOFTWARE\Microsoft\Shared Tools\MSINFO' PATH false
-check start Started 'C:\mit tool\gelaufen'
+check start Gestartet 'C:\mit tool\gelaufen'
 
 echo "== PATH holds a DWORD"
 fresh
 reg add "$msinfo" /v PATH /t REG_DWORD /d 42 /f
 check getkey 'SOFTWARE\Microsoft\Shared Tools\MSINFO' PATH true 42
-check start Unavailable
+check start NichtVerfuegbar
 
 echo "== PATH names a program that is missing"
 fresh
 reg add "$msinfo" /v PATH /t REG_SZ /d 'C:\kardolin test\fehlt.exe' /f
 reg add "$location" /v MSINFO /t REG_SZ /d 'C:\mit tool' /f
-check start Unavailable 'C:\mit tool\gelaufen'
+check start NichtVerfuegbar 'C:\mit tool\gelaufen'
 
 echo "== folder entry with MSINFO32.EXE"
 fresh
 reg add "$location" /v MSINFO /t REG_SZ /d 'C:\mit tool' /f
 check getkey 'SOFTWARE\Microsoft\Shared Tools Location' MSINFO true 'C:\mit tool'
-check start Started 'C:\mit tool\gelaufen'
+check start Gestartet 'C:\mit tool\gelaufen'
 
 echo "== folder entry without MSINFO32.EXE"
 fresh
 reg add "$location" /v MSINFO /t REG_SZ /d 'C:\ohne tool' /f
-check start Unavailable
+check start NichtVerfuegbar
 
 echo "== MSINFO32.EXE is a folder"
 fresh
 reg add "$location" /v MSINFO /t REG_SZ /d 'C:\ordner statt datei' /f
-check start Unavailable
+check start NichtVerfuegbar
 
 echo "== ShellExec"
 fresh

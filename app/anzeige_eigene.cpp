@@ -2,7 +2,7 @@
 
 bool anzeigeVorhanden()
 {
-    // Windows always has a desktop to show a window on.
+    // Windows and macOS always have a desktop to show a window on.
     return true;
 }
 

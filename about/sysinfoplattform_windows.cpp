@@ -1,4 +1,4 @@
-#include "sysinfoplatform_windows.h"
+#include "sysinfoplattform_windows.h"
 
 #include "sysinfo.h"
 
@@ -20,8 +20,9 @@ HKEY RootHkey(std::uint32_t root)
 
 } // namespace
 
-long WindowsPlattform::OpenKey(std::uint32_t KeyRoot, const std::string &KeyName,
-                               std::uint32_t Options, std::uint32_t Access, KeyHandle &Key)
+long WindowsPlattform::SchluesselOeffnen(std::uint32_t KeyRoot, const std::string &KeyName,
+                                         std::uint32_t Options, std::uint32_t Access,
+                                         KeyHandle &Key)
 {
     HKEY key = nullptr;
     const LONG result = RegOpenKeyExA(RootHkey(KeyRoot), KeyName.c_str(), Options, Access, &key);
@@ -29,8 +30,8 @@ long WindowsPlattform::OpenKey(std::uint32_t KeyRoot, const std::string &KeyName
     return result;
 }
 
-long WindowsPlattform::QueryValue(KeyHandle Key, const std::string &ValueName, std::uint32_t &Type,
-                                  unsigned char *Data, std::uint32_t &Size)
+long WindowsPlattform::WertAbfragen(KeyHandle Key, const std::string &ValueName,
+                                    std::uint32_t &Type, unsigned char *Data, std::uint32_t &Size)
 {
     DWORD type = 0;
     DWORD size = Size;
@@ -41,7 +42,7 @@ long WindowsPlattform::QueryValue(KeyHandle Key, const std::string &ValueName, s
     return result;
 }
 
-long WindowsPlattform::CloseKey(KeyHandle Key)
+long WindowsPlattform::SchluesselSchliessen(KeyHandle Key)
 {
     return RegCloseKey(ToHkey(Key));
 }

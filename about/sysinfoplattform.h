@@ -23,14 +23,14 @@ public:
     virtual ~SysInfoPlattform() = default;
 
     // As RegOpenKeyExA: 0 on success, with the key in Key.
-    virtual long OpenKey(std::uint32_t KeyRoot, const std::string &KeyName, std::uint32_t Options,
-                         std::uint32_t Access, KeyHandle &Key) = 0;
+    virtual long SchluesselOeffnen(std::uint32_t KeyRoot, const std::string &KeyName,
+                                   std::uint32_t Options, std::uint32_t Access, KeyHandle &Key) = 0;
     // As RegQueryValueExA: Size holds the buffer's size on entry and the bytes stored on return;
     // a value longer than the buffer gives MORE_DATA.
-    virtual long QueryValue(KeyHandle Key, const std::string &ValueName, std::uint32_t &Type,
-                            unsigned char *Data, std::uint32_t &Size) = 0;
+    virtual long WertAbfragen(KeyHandle Key, const std::string &ValueName, std::uint32_t &Type,
+                              unsigned char *Data, std::uint32_t &Size) = 0;
     // As RegCloseKey.
-    virtual long CloseKey(KeyHandle Key) = 0;
+    virtual long SchluesselSchliessen(KeyHandle Key) = 0;
 
     // Starts exactly the program file at Path, with no arguments, in a normal window that gets
     // the focus. False when it could not be started.

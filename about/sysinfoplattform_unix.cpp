@@ -1,4 +1,4 @@
-#include "sysinfoplatform_linux.h"
+#include "sysinfoplattform_unix.h"
 
 #include "sysinfo.h"
 
@@ -8,7 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-std::vector<TabellenRegistry::Entry> LinuxPlattform::SystemTabelle()
+std::vector<TabellenRegistry::Eintrag> UnixPlattform::SystemTabelle()
 {
     for (const char *tool : {"hardinfo", "kinfocenter", "lshw-gtk"}) {
         const QString path = QStandardPaths::findExecutable(QLatin1String(tool));
@@ -19,9 +19,12 @@ std::vector<TabellenRegistry::Entry> LinuxPlattform::SystemTabelle()
     return {};
 }
 
-LinuxPlattform::LinuxPlattform(std::vector<Entry> entries) : TabellenRegistry(std::move(entries)) {}
+UnixPlattform::UnixPlattform(std::vector<Eintrag> eintraege)
+    : TabellenRegistry(std::move(eintraege))
+{
+}
 
-bool LinuxPlattform::ProgrammStarten(const std::string &Path)
+bool UnixPlattform::ProgrammStarten(const std::string &Path)
 {
     const QString program = QFile::decodeName(QByteArray::fromStdString(Path));
     // Only an absolute path names exactly one file; a bare name would be looked up on the PATH.
@@ -31,7 +34,7 @@ bool LinuxPlattform::ProgrammStarten(const std::string &Path)
     return QProcess::startDetached(program, {});
 }
 
-bool LinuxPlattform::NormaleDateiVorhanden(const std::string &Path)
+bool UnixPlattform::NormaleDateiVorhanden(const std::string &Path)
 {
     const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(Path)));
     return file.isFile() && !file.isHidden();
@@ -42,7 +45,7 @@ namespace sysinfo
 
 std::unique_ptr<SysInfoPlattform> systemPlattform()
 {
-    return std::make_unique<LinuxPlattform>();
+    return std::make_unique<UnixPlattform>();
 }
 
 } // namespace sysinfo

@@ -63,4 +63,4 @@ void VerweisEmpfang::annehmen()
         QDesktopServices::setUrlHandler(QLatin1String(schema), &d->aufzeichner, "oeffnen");
 }
 
-#include "verweisempfang_linux.moc"
+#include "verweisempfang_unix.moc"

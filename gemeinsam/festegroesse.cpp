@@ -1,0 +1,55 @@
+#include "festegroesse.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace
+{
+
+constexpr Qt::WindowStates vergroessert = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+} // namespace
+
+void FesteGroesse::halten(QWidget *fenster)
+{
+    new FesteGroesse(fenster);
+}
+
+FesteGroesse::FesteGroesse(QWidget *fenster) : QObject(fenster), fenster(fenster)
+{
+    fenster->installEventFilter(this);
+}
+
+bool FesteGroesse::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    // The widget keeps its fixed size whatever happens; what the window manager did shows on the
+    // window system's side, which exists once the widget is shown.
+    if (objekt == fenster) {
+        if (ereignis->type() == QEvent::Show && fenster->windowHandle())
+            fenster->windowHandle()->installEventFilter(this);
+        return false;
+    }
+    const auto *seite = qobject_cast<QWindow *>(objekt);
+    if (seite && !angefragt &&
+        ((ereignis->type() == QEvent::Resize && seite->size() != fenster->maximumSize()) ||
+         (ereignis->type() == QEvent::WindowStateChange && seite->windowStates() & vergroessert))) {
+        // Asked back once the window system has finished the change it is reporting.
+        angefragt = true;
+        QTimer::singleShot(0, this, &FesteGroesse::zurueck);
+    }
+    return false;
+}
+
+void FesteGroesse::zurueck()
+{
+    angefragt = false;
+    QWindow *seite = fenster->windowHandle();
+    if (!seite)
+        return;
+    if (seite->windowStates() & vergroessert)
+        seite->setWindowStates(seite->windowStates() & ~vergroessert);
+    if (seite->size() != fenster->maximumSize())
+        seite->resize(fenster->maximumSize());
+}
