@@ -134,7 +134,8 @@ try:
     # A slow run over 0..100 through the button's action, listening for what is announced.
     ereignisse = []
     pyatspi.Registry.registerEventListener(
-        lambda e: ereignisse.append((e.type, e.source.getRole() if e.source else None)),
+        lambda e: ereignisse.append((e.type, e.source.getRole() if e.source else None,
+                                     e.source.name if e.source else None)),
         "object:property-change:accessible-name", "object:property-change:accessible-value",
         "object:value-changed")
     knopf = knoepfe["Berechnen"]
@@ -144,12 +145,17 @@ try:
     def fertig():
         return finde(haupt, pyatspi.ROLE_LABEL, "21 Ziffern")
 
+    # The result's own announcement comes last, and the bus keeps one sender's events in order:
+    # once it is here, so is everything the run announced before it.
+    def ergebnis_angesagt():
+        return any(e[0].startswith("object:property-change:accessible-name") and
+                   e[2] == "21 Ziffern" for e in ereignisse)
+
     ende = time.monotonic() + 20
     schleife = GLib.MainLoop()
 
     def nachsehen():
-        if (fertig() and len(ereignisse) > 0 and time.monotonic() > ende - 18) or \
-                time.monotonic() > ende:
+        if (fertig() and ergebnis_angesagt()) or time.monotonic() > ende:
             schleife.quit()
             return False
         return True
@@ -157,6 +163,7 @@ try:
     GLib.timeout_add(200, nachsehen)
     schleife.run()
     pruefe("the result is read: \"21 Ziffern\"", fertig())
+    pruefe("the result's new name is announced", ergebnis_angesagt())
     ergebnis = fertig()
     if ergebnis and ergebnis_label:
         gesehen = beziehung(ergebnis, pyatspi.RELATION_LABELLED_BY)
@@ -183,7 +190,8 @@ try:
     # "Hilfe" by the keyboard (its action would wait for the modal dialog), then the mail link
     # through its action, as a screen-reader user opens it.
     knoepfe["Hilfe"].queryComponent().grabFocus()
-    time.sleep(0.3)
+    pruefe("\"Hilfe\" takes the focus",
+           warte(lambda: knoepfe["Hilfe"].getState().contains(pyatspi.STATE_FOCUSED)))
     pyatspi.Registry.generateKeyboardEvent(0x20, None, pyatspi.KEY_SYM)
     info = warte(lambda: fenster_von(anwendung, "Info zu Kardolin"))
     pruefe("\"Hilfe\" opens \"Info zu Kardolin\"", info)
