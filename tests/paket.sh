@@ -10,6 +10,7 @@ symbole=$(cd "$(dirname "$0")/../app/symboldateien" && pwd)
 id=$2
 fail() { echo "FAIL: $*"; exit 1; }
 source "$(dirname "$0")/../scripts/virtuelle-anzeige.sh"
+source "$(dirname "$0")/validieren.sh"
 
 cd "$build"
 cpack -G DEB >/dev/null
@@ -36,12 +37,9 @@ for quelle in "$symbole"/kardolin-*.png; do
   [ -f "$png" ] || fail "missing icon ${size}x${size}"
   file "$png" | grep -q "$size x $size" || fail "icon ${size}x${size} has another size: $(file -b "$png")"
 done
-# The validator fails on errors; warnings it only prints, and they count too. Hints do not.
-meldung=$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1) ||
+meldung=$(desktop_datei_gueltig "$root/usr/share/applications/$id.desktop") ||
   fail "desktop file: $meldung"
-[ -z "$(grep -v "hint:" <<<"$meldung" || true)" ] || fail "desktop file: $meldung"
-meldung=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1) ||
-  fail "metainfo: $meldung"
+meldung=$(appstream_gueltig "$root/usr/share/metainfo/$id.metainfo.xml") || fail "metainfo: $meldung"
 
 if programm_zeigen "Häufigkeit von Ziffern berechen" "" 800x600x24 env QT_QPA_PLATFORM=xcb \
   "$root/usr/bin/Kardolin"; then
