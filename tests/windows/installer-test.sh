@@ -43,6 +43,7 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "$0")/../pruefung.sh"
+source "$(dirname "$0")/signatur.sh"
 reg() { "$wine" reg "$@" 2>/dev/null | tr -d '\r'; }
 
 # A display of its own, with a window manager so that windows get the focus as on a desktop.
@@ -87,13 +88,7 @@ for datei in Kardolin.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindo
 done
 if [ -n "$zertifikat" ]; then
   for datei in Kardolin.exe Uninstall.exe; do
-    if ausgabe=$(osslsigncode verify -CAfile "$zertifikat" -in "$ordner/$datei" 2>&1) &&
-      grep -q "Signature verification: ok" <<<"$ausgabe"; then
-      ok "installed $datei signed with the certificate"
-    else
-      bad "installed $datei signed with the certificate"
-      printf '%s\n' "$ausgabe"
-    fi
+    check "installed $datei signed with the certificate" signiert_mit "$zertifikat" "$ordner/$datei"
   done
 fi
 verknuepfung=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Kardolin.lnk' | head -n 1)
@@ -133,6 +128,19 @@ check "the registry shows the installed program (the check below can see it)" \
 echo "== the installed program, started through its Start-menu shortcut"
 # bild <window> <file> [<picture it must differ from>]: the window's picture once it has settled.
 bild() { ruhiges_bild "$bilder/$2" ${3:+"$bilder/$3"} -- -window "$1"; }
+# fest <window> <title> <what it is> <picture>: the window drawn, without a sizing frame or maximise
+# box in the style Windows keeps for it, and keeping its size when the window manager is asked to
+# resize and maximise it.
+fest() {
+  local id=$1 titel=$2 was=$3 stil vorher
+  check "$was drawn" bild "$id" "$4"
+  stil=$(pruefer rahmen "$titel") && ok "$was without sizing frame or maximise box: $stil" ||
+    bad "$was without sizing frame or maximise box: $stil"
+  vorher=$(groesse "$id")
+  check "$was keeps its size $vorher when resized and maximised" \
+    test "$(groesse_nach_wunsch "$id")" = "$vorher"
+  xdotool windowactivate --sync "$id" 2>/dev/null || true
+}
 # As the shell opens a shortcut; /wait keeps start running as long as the program it started.
 "$wine" start /wait "$("$wine" winepath -w "$verknuepfung" 2>/dev/null | tr -d '\r')" \
   >/dev/null 2>&1 &
@@ -141,14 +149,7 @@ haupt=$(warte_auf_fenster "Häufigkeit von Ziffern berechen") || true
 check "main window \"Häufigkeit von Ziffern berechen\" shown" test -n "$haupt"
 if [ -n "$haupt" ]; then
   xdotool windowactivate --sync "$haupt" 2>/dev/null || true
-  check "main window drawn" bild "$haupt" hauptfenster.png
-  stil=$(pruefer rahmen "Häufigkeit von Ziffern berechen") && ok "main window without sizing frame or maximise box: $stil" \
-    || bad "main window without sizing frame or maximise box: $stil"
-  # Neither a resize nor a maximise by the window manager changes the window.
-  vorher=$(groesse "$haupt")
-  check "main window keeps its size $vorher when resized and maximised" \
-    test "$(groesse_nach_wunsch "$haupt")" = "$vorher"
-  xdotool windowactivate --sync "$haupt" 2>/dev/null || true
+  fest "$haupt" "Häufigkeit von Ziffern berechen" "main window" hauptfenster.png
   # Enter starts the calculation of the initial inputs: 21 digits. The run has ended once the
   # window has changed and stands still.
   xdotool key --window "$haupt" Return
@@ -164,13 +165,7 @@ if [ -n "$haupt" ]; then
   info=$(warte_auf_fenster "Info zu Kardolin") || true
   check "About dialog \"Info zu Kardolin\" shown" test -n "$info"
   if [ -n "$info" ]; then
-    bild "$info" info.png || true
-    stil=$(pruefer rahmen "Info zu Kardolin") && ok "About dialog without sizing frame or maximise box: $stil" \
-      || bad "About dialog without sizing frame or maximise box: $stil"
-    vorher=$(groesse "$info")
-    check "About dialog keeps its size $vorher when resized and maximised" \
-      test "$(groesse_nach_wunsch "$info")" = "$vorher"
-    xdotool windowactivate --sync "$info" 2>/dev/null || true
+    fest "$info" "Info zu Kardolin" "About dialog" info.png
     xdotool key --window "$info" alt+s
     check "Systeminfo... started the tool named by the registry" \
       warte test -f "$WINEPREFIX/drive_c/werkzeug/gelaufen"

@@ -11,6 +11,7 @@ build=$(cd "$1" && pwd)
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 source "$(dirname "$0")/../pruefung.sh"
+source "$(dirname "$0")/signatur.sh"
 kurz() { local d=${1#"$build"/}; echo "${d#"$arbeit"/}"; }
 installer="$build/Kardolin-1.0.0-win64.exe"
 zip="$build/Kardolin-1.0.0-win64.zip"
@@ -26,13 +27,7 @@ echo "== without a certificate"
 unset KARDOLIN_SIGN_PKCS12 KARDOLIN_SIGN_PASSWORD_FILE KARDOLIN_SIGN_TIMESTAMP_URL
 (cd "$build" && cpack) >"$arbeit/cpack.log" 2>&1 || { cat "$arbeit/cpack.log"; exit 1; }
 for datei in "$installer" $(programme); do
-  if ! ausgabe=$(osslsigncode verify -in "$datei" 2>&1) &&
-    grep -q "Unable to extract existing signature" <<<"$ausgabe"; then
-    ok "unsigned: $(kurz "$datei")"
-  else
-    bad "unsigned: $(kurz "$datei")"
-    printf '%s\n' "$ausgabe"
-  fi
+  check "unsigned: $(kurz "$datei")" unsigniert "$datei"
 done
 
 echo "== signed with a throwaway certificate"
@@ -54,13 +49,7 @@ fi
 mkdir -p "$build/signatur"
 cp "$arbeit/zertifikat.pem" "$build/signatur/zertifikat.pem"
 for datei in "$installer" $(programme); do
-  if ausgabe=$(osslsigncode verify -CAfile "$arbeit/zertifikat.pem" -in "$datei" 2>&1) &&
-    grep -q "Signature verification: ok" <<<"$ausgabe"; then
-    ok "signed and verified: $(kurz "$datei")"
-  else
-    bad "signed and verified: $(kurz "$datei")"
-    printf '%s\n' "$ausgabe"
-  fi
+  check "signed and verified: $(kurz "$datei")" signiert_mit "$arbeit/zertifikat.pem" "$datei"
 done
 
 echo

@@ -43,72 +43,67 @@ import() {
   reg import 'C:\wert.reg'
 }
 hklm_path() { printf 'HKEY_LOCAL_MACHINE\\%s' "${1#HKLM\\}"; }
+# fall <what>: a new case, on a registry without either entry.
+fall() { echo "== $1"; fresh; }
+# ordner <folder>: the "Shared Tools Location" entry names the folder.
+ordner() { reg add "$location" /v MSINFO /t REG_SZ /d "$1" /f; }
+# pfad_gelesen <expectation…>: what GetKeyValue reads from the PATH entry (see tst_windows).
+pfad_gelesen() { check getkey 'SOFTWARE\Microsoft\Shared Tools\MSINFO' PATH "$@"; }
 
 echo "== version record"
 check version
 
-echo "== PATH names the tool"
-fresh
+fall "PATH names the tool"
 reg add "$msinfo" /v PATH /t REG_SZ /d 'C:\kardolin test\marker.exe' /f
-check getkey 'SOFTWARE\Microsoft\Shared Tools\MSINFO' PATH true 'C:\kardolin test\marker.exe'
+pfad_gelesen true 'C:\kardolin test\marker.exe'
 check start Gestartet 'C:\kardolin test\gelaufen'
 
-echo "== no entry at all"
-fresh
-check getkey 'SOFTWARE\Microsoft\Shared Tools\MSINFO' PATH false
+fall "no entry at all"
+pfad_gelesen false
 check start NichtVerfuegbar
 
-echo "== the key without a PATH value: the folder entry is used"
-fresh
+fall "the key without a PATH value: the folder entry is used"
 reg add "$msinfo" /v Anderes /t REG_SZ /d 'C:\kardolin test\marker.exe' /f
-reg add "$location" /v MSINFO /t REG_SZ /d 'C:\mit tool' /f
-check getkey 'SOFTWARE\Microsoft\Shared Tools\MSINFO' PATH false
+ordner 'C:\mit tool'
+pfad_gelesen false
 check start Gestartet 'C:\mit tool\gelaufen'
 
-echo "== PATH stored with zero bytes: the folder entry is not consulted"
-fresh
+fall "PATH stored with zero bytes: the folder entry is not consulted"
 import "$(hklm_path "$msinfo")" '"PATH"=hex(1):'
-reg add "$location" /v MSINFO /t REG_SZ /d 'C:\mit tool' /f
-check getkey 'SOFTWARE\Microsoft\Shared Tools\MSINFO' PATH throws
+ordner 'C:\mit tool'
+pfad_gelesen throws
 check start NichtVerfuegbar 'C:\mit tool\gelaufen'
 
-echo "== PATH over 1024 bytes: the folder entry is used"
-fresh
+fall "PATH over 1024 bytes: the folder entry is used"
 reg add "$msinfo" /v PATH /t REG_SZ /d "C:\\$(printf 'x%.0s' $(seq 1100))" /f
-reg add "$location" /v MSINFO /t REG_SZ /d 'C:\mit tool' /f
-check getkey 'SOFTWARE\Microsoft\Shared Tools\MSINFO' PATH false
+ordner 'C:\mit tool'
+pfad_gelesen false
 check start Gestartet 'C:\mit tool\gelaufen'
 
-echo "== PATH holds a DWORD"
-fresh
+fall "PATH holds a DWORD"
 reg add "$msinfo" /v PATH /t REG_DWORD /d 42 /f
-check getkey 'SOFTWARE\Microsoft\Shared Tools\MSINFO' PATH true 42
+pfad_gelesen true 42
 check start NichtVerfuegbar
 
-echo "== PATH names a program that is missing"
-fresh
+fall "PATH names a program that is missing"
 reg add "$msinfo" /v PATH /t REG_SZ /d 'C:\kardolin test\fehlt.exe' /f
-reg add "$location" /v MSINFO /t REG_SZ /d 'C:\mit tool' /f
+ordner 'C:\mit tool'
 check start NichtVerfuegbar 'C:\mit tool\gelaufen'
 
-echo "== folder entry with MSINFO32.EXE"
-fresh
-reg add "$location" /v MSINFO /t REG_SZ /d 'C:\mit tool' /f
+fall "folder entry with MSINFO32.EXE"
+ordner 'C:\mit tool'
 check getkey 'SOFTWARE\Microsoft\Shared Tools Location' MSINFO true 'C:\mit tool'
 check start Gestartet 'C:\mit tool\gelaufen'
 
-echo "== folder entry without MSINFO32.EXE"
-fresh
-reg add "$location" /v MSINFO /t REG_SZ /d 'C:\ohne tool' /f
+fall "folder entry without MSINFO32.EXE"
+ordner 'C:\ohne tool'
 check start NichtVerfuegbar
 
-echo "== MSINFO32.EXE is a folder"
-fresh
-reg add "$location" /v MSINFO /t REG_SZ /d 'C:\ordner statt datei' /f
+fall "MSINFO32.EXE is a folder"
+ordner 'C:\ordner statt datei'
 check start NichtVerfuegbar
 
-echo "== ShellExec"
-fresh
+fall "ShellExec"
 check shellexec 'C:\kardolin test\marker.exe' true 'C:\kardolin test\gelaufen'
 check shellexec 'kardolin-unbekannt:nichts' false
 
