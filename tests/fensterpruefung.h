@@ -81,14 +81,14 @@ template <typename T = QWidget> T *finde(const QWidget *fenster, const char *nam
 }
 
 // The controls of the window a test drives, by their object names: a test class names that window
-// once (fensterUnterTest) and finds its controls with control<T>(name).
+// once (fensterUnterTest) and finds its controls with element<T>(name).
 class MitSteuerelementen
 {
 protected:
     virtual ~MitSteuerelementen() = default;
     virtual QWidget *fensterUnterTest() const = 0;
 
-    template <typename T = QWidget> T *control(const char *name) const
+    template <typename T = QWidget> T *element(const char *name) const
     {
         return finde<T>(fensterUnterTest(), name);
     }

@@ -103,20 +103,20 @@ void tst_Affe::pruefeLeerlauf(const char *schritt)
     QVERIFY2(!QApplication::activeModalWidget(), schritt);
     QVERIFY2(fenster->isVisible(), schritt);
     QVERIFY2(waechter->unerwartete.isEmpty(), qPrintable(waechter->unerwartete.join(", ")));
-    QVERIFY(control<QLineEdit>("Text1")->text().size() <= 5);
-    QVERIFY(control<QLineEdit>("Text2")->text().size() <= 5);
-    QVERIFY(control<QLineEdit>("Text3")->text().size() <= 1);
+    QVERIFY(element<QLineEdit>("Text1")->text().size() <= 5);
+    QVERIFY(element<QLineEdit>("Text2")->text().size() <= 5);
+    QVERIFY(element<QLineEdit>("Text3")->text().size() <= 1);
 }
 
 void tst_Affe::starten()
 {
-    auto *text1 = control<QLineEdit>("Text1");
-    auto *text2 = control<QLineEdit>("Text2");
-    auto *text3 = control<QLineEdit>("Text3");
+    auto *text1 = element<QLineEdit>("Text1");
+    auto *text2 = element<QLineEdit>("Text2");
+    auto *text3 = element<QLineEdit>("Text3");
     const char *optionen[] = {"Option1", "Option2", "Option3"};
     int option = 0;
     for (int k = 0; k < 3; ++k)
-        if (control<QRadioButton>(optionen[k])->isChecked())
+        if (element<QRadioButton>(optionen[k])->isChecked())
             option = k;
 
     // Ranges stay small, but for the run that takes no time at all.
@@ -130,21 +130,21 @@ void tst_Affe::starten()
         waechter->erwarten([](QWidget *modal) { QVERIFY(qobject_cast<QMessageBox *>(modal)); });
 
     // Things a user may do while the run goes on, delivered by the run's event pump.
-    auto *balken = control<FortschrittsBalken>("ProgressBar1");
+    auto *balken = element<FortschrittsBalken>("ProgressBar1");
     const float schwelle = float(von.toInt() + zufall(3200));
     const int stoerung = zufall(6);
     bool abgebrochen = false;
     QTimer stoerer;
     stoerer.setInterval(0);
     connect(&stoerer, &QTimer::timeout, this, [&] {
-        if (control("cmdBerechnen")->isEnabled() || balken->wert() < schwelle)
+        if (element("cmdBerechnen")->isEnabled() || balken->wert() < schwelle)
             return;
         stoerer.stop();
         switch (stoerung) {
         case 0:
         case 1:
-            abgebrochen = control("cmdAbbrechen")->isEnabled();
-            QTest::mouseClick(control("cmdAbbrechen"), Qt::LeftButton);
+            abgebrochen = element("cmdAbbrechen")->isEnabled();
+            QTest::mouseClick(element("cmdAbbrechen"), Qt::LeftButton);
             break;
         case 2:
             QVERIFY(!fenster->close());
@@ -153,7 +153,7 @@ void tst_Affe::starten()
             QTest::keyClick(fenster.get(), Qt::Key_Escape);
             break;
         case 4:
-            QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
+            QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
             break;
         default:
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
@@ -164,9 +164,9 @@ void tst_Affe::starten()
     stoerer.start();
 
     if (zufall(2)) {
-        QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
+        QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
     } else {
-        QWidget *ziel = control(zufall(2) ? "Text2" : optionen[zufall(3)]);
+        QWidget *ziel = element(zufall(2) ? "Text2" : optionen[zufall(3)]);
         ziel->setFocus(Qt::TabFocusReason);
         QTest::keyClick(ziel, zufall(2) ? Qt::Key_Return : Qt::Key_Enter);
     }
@@ -177,8 +177,8 @@ void tst_Affe::starten()
     QCOMPARE(text2->text(), bis);
     QCOMPARE(text3->text(), ziffer);
 
-    const QString label5 = control<QLabel>("Label5")->text();
-    const QString label6 = control<ListenAnzeige>("Label6")->text();
+    const QString label5 = element<QLabel>("Label5")->text();
+    const QString label6 = element<ListenAnzeige>("Label6")->text();
     if (abgewiesen || abgebrochen) {
         QCOMPARE(label5, QStringLiteral("Abgebrochen ..."));
         ++gezaehlt[abgewiesen ? "rejected" : "cancelled"];
@@ -215,20 +215,20 @@ void tst_Affe::affe()
         const char *name = "";
         if (aktion < 5) {
             name = "type";
-            auto *feld = control<QLineEdit>(felder[zufall(3)]);
+            auto *feld = element<QLineEdit>(felder[zufall(3)]);
             feld->setFocus(Qt::TabFocusReason);
             if (zufall(3) == 0)
                 feld->setCursorPosition(feld->text().size());
             tippen(feld, zufallsText());
         } else if (aktion < 6) {
             name = "paste";
-            auto *feld = control<QLineEdit>(felder[zufall(3)]);
+            auto *feld = element<QLineEdit>(felder[zufall(3)]);
             feld->setFocus(Qt::TabFocusReason);
             QGuiApplication::clipboard()->setText(zufallsText() + zufallsText() + zufallsText());
             QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
         } else if (aktion < 8) {
             name = "option";
-            QTest::mouseClick(control(zufall(3) == 0 ? "Option3"
+            QTest::mouseClick(element(zufall(3) == 0 ? "Option3"
                                       : zufall(2)    ? "Option1"
                                                      : "Option2"),
                               Qt::LeftButton, {}, QPoint(5, 8));
@@ -239,15 +239,15 @@ void tst_Affe::affe()
             name = "escape or tab";
             QWidget *ziel =
                 QApplication::focusWidget() ? QApplication::focusWidget() : fenster.get();
-            const QString vorher = control<QLabel>("Label5")->text();
+            const QString vorher = element<QLabel>("Label5")->text();
             QTest::keyClick(ziel, zufall(2) ? Qt::Key_Escape : Qt::Key_Tab);
-            QCOMPARE(control<QLabel>("Label5")->text(), vorher);
+            QCOMPARE(element<QLabel>("Label5")->text(), vorher);
         } else if (aktion < 19) {
             name = "help";
             const int vorher = waechter->behandelte;
             waechter->erwarten(
                 [](QWidget *modal) { QCOMPARE(modal->objectName(), QStringLiteral("frmAbout")); });
-            QTest::mouseClick(control("cmdHilfe"), Qt::LeftButton);
+            QTest::mouseClick(element("cmdHilfe"), Qt::LeftButton);
             QCOMPARE(waechter->behandelte, vorher + 1);
             ++gezaehlt["help"];
         } else {

@@ -26,8 +26,8 @@ private slots:
     void texte();
     void farben_data();
     void farben();
-    void controls_data();
-    void controls();
+    void steuerelemente_data();
+    void steuerelemente();
     void textePassen();
     void fokusUndReihenfolge();
     void symbolZeigtFokus();
@@ -35,16 +35,16 @@ private slots:
     void schliessen();
     void enterAufSysteminfo();
     void systeminfoMeldung();
-    void links();
+    void verweise();
     void herausgeber();
-    void linkKlicks_data();
-    void linkKlicks();
-    void linkOhneProgramm();
+    void verweisKlicks_data();
+    void verweisKlicks();
+    void verweisOhneProgramm();
     void hilfeZeigtModal();
 
 private:
     QWidget *fensterUnterTest() const override { return dialog.get(); }
-    QString text(const char *name) const { return control<QLabel>(name)->text(); }
+    QString text(const char *name) const { return element<QLabel>(name)->text(); }
 
     KeinSysInfo platform;
     std::unique_ptr<VerweisEmpfang> empfang;
@@ -92,29 +92,29 @@ void tst_frmAbout::texte()
                        "Quizsendungen z. B. gefragt, wie häufig die Ziffer '1' in den Zahlen "
                        "'0' bis '100' vorkommt. Die genaue Berechnung ist mit diesem Programm "
                        "sehr einfach möglich."));
-    QVERIFY(control<QLabel>("lblDescription")->wordWrap());
+    QVERIFY(element<QLabel>("lblDescription")->wordWrap());
     QCOMPARE(text("lblDisclaimer"), QString());
     QVERIFY(text("Label4").startsWith(QStringLiteral("Email: ")));
     QVERIFY(text("Label5").startsWith(QStringLiteral("Internet: ")));
-    QCOMPARE(control<QPushButton>("cmdOK")->text(), QStringLiteral("OK"));
-    QCOMPARE(control<QPushButton>("cmdSysInfo")->text(), QStringLiteral("&Systeminfo..."));
-    QVERIFY(control<QPushButton>("cmdOK")->isDefault());
+    QCOMPARE(element<QPushButton>("cmdOK")->text(), QStringLiteral("OK"));
+    QCOMPARE(element<QPushButton>("cmdSysInfo")->text(), QStringLiteral("&Systeminfo..."));
+    QVERIFY(element<QPushButton>("cmdOK")->isDefault());
     QCOMPARE(dialog->size(), QSize(382, 357));
     QVERIFY(
         !(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(!dialog->windowIcon().isNull());
-    QVERIFY(!control<QLabel>("picIcon")->pixmap().isNull());
-    QCOMPARE(control<QLabel>("picIcon")->pixmap().size(), QSize(32, 32));
+    QVERIFY(!element<QLabel>("picIcon")->pixmap().isNull());
+    QCOMPARE(element<QLabel>("picIcon")->pixmap().size(), QSize(32, 32));
 
     for (const char *link : {"Label4", "Label5"}) {
-        const QLabel *l = control<QLabel>(link);
+        const QLabel *l = element<QLabel>(link);
         QVERIFY(l->font().underline());
         QCOMPARE(l->palette().color(QPalette::WindowText), QColor(Qt::blue));
         QCOMPARE(l->cursor().shape(), Qt::ArrowCursor);
     }
-    QCOMPARE(control<QLabel>("Label4")->toolTip(),
+    QCOMPARE(element<QLabel>("Label4")->toolTip(),
              QStringLiteral("Klicken Sie hier, um dem Programmierer eine Email zu schicken ..."));
-    QCOMPARE(control<QLabel>("Label5")->toolTip(),
+    QCOMPARE(element<QLabel>("Label5")->toolTip(),
              QStringLiteral("Klicken Sie hier, um auf die Internet-Seite des Programmierers zu "
                             "gelangen ..."));
 }
@@ -252,7 +252,7 @@ void tst_frmAbout::farben()
     pruefen(dialog.get());
 }
 
-void tst_frmAbout::controls_data()
+void tst_frmAbout::steuerelemente_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("ort");
@@ -272,11 +272,11 @@ void tst_frmAbout::controls_data()
     QTest::newRow("cmdSysInfo") << "cmdSysInfo" << QRect(284, 325, 83, 23);
 }
 
-void tst_frmAbout::controls()
+void tst_frmAbout::steuerelemente()
 {
     QFETCH(QString, name);
     QFETCH(QRect, ort);
-    QCOMPARE(control(qPrintable(name))->geometry(), ort);
+    QCOMPARE(element(qPrintable(name))->geometry(), ort);
 }
 
 void tst_frmAbout::textePassen()
@@ -287,7 +287,7 @@ void tst_frmAbout::textePassen()
 
 void tst_frmAbout::fokusUndReihenfolge()
 {
-    QCOMPARE(QApplication::focusWidget(), control("cmdOK"));
+    QCOMPARE(QApplication::focusWidget(), element("cmdOK"));
     QStringList reihe;
     for (int k = 0; k < 4; ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -298,7 +298,7 @@ void tst_frmAbout::fokusUndReihenfolge()
 
 void tst_frmAbout::symbolZeigtFokus()
 {
-    auto *symbol = control("picIcon");
+    auto *symbol = element("picIcon");
     const QImage ohneFokus = symbol->grab().toImage();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), symbol);
@@ -340,9 +340,9 @@ void tst_frmAbout::schliessen()
     if (taste == 0) {
         QVERIFY(dialog->close());
     } else if (taste < 0) {
-        QTest::mouseClick(control("cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(element("cmdOK"), Qt::LeftButton);
     } else {
-        QWidget *ziel = control(qPrintable(fokus));
+        QWidget *ziel = element(qPrintable(fokus));
         ziel->setFocus(Qt::TabFocusReason);
         QTest::keyClick(ziel, Qt::Key(taste));
     }
@@ -351,7 +351,7 @@ void tst_frmAbout::schliessen()
 
 void tst_frmAbout::enterAufSysteminfo()
 {
-    QWidget *knopf = control("cmdSysInfo");
+    QWidget *knopf = element("cmdSysInfo");
     knopf->setFocus(Qt::TabFocusReason);
     QString meldung;
     waechter->erwarten(
@@ -365,7 +365,7 @@ void tst_frmAbout::systeminfoMeldung()
 {
     Meldungsbild meldung;
     waechter->erwarten([&](QWidget *modal) { meldung = meldungsbild(modal); });
-    QTest::mouseClick(control("cmdSysInfo"), Qt::LeftButton);
+    QTest::mouseClick(element("cmdSysInfo"), Qt::LeftButton);
     QCOMPARE(waechter->behandelte, 1);
     pruefeMeldung(meldung, QStringLiteral("Systeminformationen sind momentan nicht verfügbar"));
     QVERIFY(!QTest::currentTestFailed());
@@ -387,35 +387,35 @@ void tst_frmAbout::herausgeber()
     QCOMPARE(text("Label6"), QString::fromUtf8(QByteArray::fromHex(KARDOLIN_COPYRIGHT_HEX)));
 }
 
-void tst_frmAbout::links()
+void tst_frmAbout::verweise()
 {
     empfang->leeren();
-    QTest::mouseClick(control("Label4"), Qt::LeftButton);
+    QTest::mouseClick(element("Label4"), Qt::LeftButton);
     // One at a time: on Windows each starts a program of its own, in no fixed order.
-    QCOMPARE(empfang->links(1).size(), 1);
-    QTest::mouseClick(control("Label5"), Qt::LeftButton);
-    QCOMPARE(empfang->links(2).size(), 2);
+    QCOMPARE(empfang->verweise(1).size(), 1);
+    QTest::mouseClick(element("Label5"), Qt::LeftButton);
+    QCOMPARE(empfang->verweise(2).size(), 2);
     // The copyright line is no link. Proved by a link clicked after it instead of a wait for
     // nothing: anything it opened would be under way before the mail link is, so the third link
     // to arrive must be the mail link again.
-    QTest::mouseClick(control("Label6"), Qt::LeftButton);
-    QTest::mouseClick(control("Label4"), Qt::LeftButton);
-    const QList<QUrl> links = empfang->links(3);
-    QCOMPARE(links.size(), 3);
-    QCOMPARE(links.at(2), links.at(0));
-    const QUrl mail = links.at(0);
+    QTest::mouseClick(element("Label6"), Qt::LeftButton);
+    QTest::mouseClick(element("Label4"), Qt::LeftButton);
+    const QList<QUrl> geoeffnet = empfang->verweise(3);
+    QCOMPARE(geoeffnet.size(), 3);
+    QCOMPARE(geoeffnet.at(2), geoeffnet.at(0));
+    const QUrl mail = geoeffnet.at(0);
     QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
     QCOMPARE(mail.path(), text("Label4").mid(7));
     QCOMPARE(mail.query(QUrl::FullyDecoded), QStringLiteral("Subject=Kardolin 1.0"));
     QCOMPARE(dialog->MailLink(), QStringLiteral("mailto:") + text("Label4").mid(7) +
                                      QStringLiteral("?Subject=Kardolin%201.0"));
-    const QUrl web = links.at(1);
+    const QUrl web = geoeffnet.at(1);
     QCOMPARE(web.scheme(), QStringLiteral("http"));
     QCOMPARE(web.host(), text("Label5").mid(10));
     QVERIFY(dialog->isVisible());
 }
 
-void tst_frmAbout::linkKlicks_data()
+void tst_frmAbout::verweisKlicks_data()
 {
     QTest::addColumn<QString>("klick");
     QTest::addColumn<int>("geoeffnet");
@@ -425,12 +425,12 @@ void tst_frmAbout::linkKlicks_data()
     QTest::newRow("out and back over the label: one") << "back" << 1;
 }
 
-void tst_frmAbout::linkKlicks()
+void tst_frmAbout::verweisKlicks()
 {
     QFETCH(QString, klick);
     QFETCH(int, geoeffnet);
-    // The label's click is what hands the link on (tested by links()); counted here as it comes.
-    auto *label = control<VerweisLabel>("Label4");
+    // The label's click is what hands the link on (tested by verweise()); counted here as it comes.
+    auto *label = element<VerweisLabel>("Label4");
     QSignalSpy geklickt(label, &VerweisLabel::geklickt);
     empfang->leeren();
     // Through the window, as the platform delivers a mouse: two quick clicks become a double-click
@@ -455,16 +455,16 @@ void tst_frmAbout::linkKlicks()
     // On Windows the shell starts the recording program on its own: the next test must not
     // receive what this one opened.
     if (geoeffnet > 0)
-        QCOMPARE(empfang->links(geoeffnet).size(), geoeffnet);
+        QCOMPARE(empfang->verweise(geoeffnet).size(), geoeffnet);
 }
 
-void tst_frmAbout::linkOhneProgramm()
+void tst_frmAbout::verweisOhneProgramm()
 {
     // No program takes the links: the desktop reports failure, and nothing shows.
     empfang->leeren();
     empfang->ablehnen();
-    QTest::mouseClick(control("Label4"), Qt::LeftButton);
-    QTest::mouseClick(control("Label5"), Qt::LeftButton);
+    QTest::mouseClick(element("Label4"), Qt::LeftButton);
+    QTest::mouseClick(element("Label5"), Qt::LeftButton);
     QCoreApplication::processEvents();
     empfang->annehmen();
     QVERIFY(!QApplication::activeModalWidget());
@@ -473,7 +473,7 @@ void tst_frmAbout::linkOhneProgramm()
     QCOMPARE(
         std::count_if(fenster.cbegin(), fenster.cend(), [](QWidget *w) { return w->isVisible(); }),
         1);
-    QVERIFY(empfang->links(0).isEmpty());
+    QVERIFY(empfang->verweise(0).isEmpty());
 }
 
 void tst_frmAbout::hilfeZeigtModal()

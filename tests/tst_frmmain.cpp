@@ -30,8 +30,8 @@ private slots:
     void cleanup();
 
     void anfangszustand();
-    void controls_data();
-    void controls();
+    void steuerelemente_data();
+    void steuerelemente();
     void textePassen();
     void tabReihenfolge();
     void feldAuswahlBeimFokus_data();
@@ -63,7 +63,7 @@ private slots:
 
 private:
     QWidget *fensterUnterTest() const override { return fenster.get(); }
-    QString ergebnis() const { return control<QLabel>("Label5")->text(); }
+    QString ergebnis() const { return element<QLabel>("Label5")->text(); }
     bool istLeerlauf() const;
     void zeigen();
     static QMenu *kontextmenue(QWidget *ziel);
@@ -114,26 +114,26 @@ void tst_frmMain::anfangszustand()
     QVERIFY(fenster->windowIcon().availableSizes().contains(QSize(16, 16)));
     QVERIFY(fenster->windowIcon().availableSizes().contains(QSize(32, 32)));
 
-    QVERIFY(control<QRadioButton>("Option1")->isChecked());
-    QVERIFY(!control<QRadioButton>("Option2")->isChecked());
-    QVERIFY(!control<QRadioButton>("Option3")->isChecked());
+    QVERIFY(element<QRadioButton>("Option1")->isChecked());
+    QVERIFY(!element<QRadioButton>("Option2")->isChecked());
+    QVERIFY(!element<QRadioButton>("Option3")->isChecked());
     QVERIFY(istLeerlauf());
     QCOMPARE(ergebnis(), QString());
-    QCOMPARE(control<ListenAnzeige>("Label6")->text(), QString());
-    QCOMPARE(control<QLineEdit>("Text1")->maxLength(), 5);
-    QCOMPARE(control<QLineEdit>("Text2")->maxLength(), 5);
-    QCOMPARE(control<QLineEdit>("Text3")->maxLength(), 1);
+    QCOMPARE(element<ListenAnzeige>("Label6")->text(), QString());
+    QCOMPARE(element<QLineEdit>("Text1")->maxLength(), 5);
+    QCOMPARE(element<QLineEdit>("Text2")->maxLength(), 5);
+    QCOMPARE(element<QLineEdit>("Text3")->maxLength(), 1);
 
-    QCOMPARE(QApplication::focusWidget(), control("Text1"));
-    QCOMPARE(control<QLineEdit>("Text1")->selectedText(), QStringLiteral("0"));
+    QCOMPARE(QApplication::focusWidget(), element("Text1"));
+    QCOMPARE(element<QLineEdit>("Text1")->selectedText(), QStringLiteral("0"));
 
     // The list's first line starts inside its frame, below the frame's caption and border.
-    auto *liste = control<ListenAnzeige>("Label6");
+    auto *liste = element<ListenAnzeige>("Label6");
     QVERIFY(liste->mapToParent(liste->contentsRect().topLeft()).y() >=
-            control("Frame3")->contentsRect().top());
+            element("Frame3")->contentsRect().top());
 }
 
-void tst_frmMain::controls_data()
+void tst_frmMain::steuerelemente_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("eltern");
@@ -223,7 +223,7 @@ void tst_frmMain::controls_data()
                               << "Hiermit bekommen Sie nähere Informationen zu diesem Programm ...";
 }
 
-void tst_frmMain::controls()
+void tst_frmMain::steuerelemente()
 {
     QFETCH(QString, name);
     QFETCH(QString, eltern);
@@ -231,7 +231,7 @@ void tst_frmMain::controls()
     QFETCH(QString, text);
     QFETCH(QString, tipp);
 
-    const QWidget *w = control(qPrintable(name));
+    const QWidget *w = element(qPrintable(name));
     QCOMPARE(w->parentWidget()->objectName(), eltern);
     QCOMPARE(w->geometry(), ort);
     QCOMPARE(w->toolTip(), tipp);
@@ -250,7 +250,7 @@ void tst_frmMain::controls()
 void tst_frmMain::textePassen()
 {
     // Measured here with the window's own font, independently of how the window chose it.
-    auto *label5 = control<QLabel>("Label5");
+    auto *label5 = element<QLabel>("Label5");
     for (const QString &ergebnisText :
          {QStringLiteral("Wird berechnet ..."), QStringLiteral("Abgebrochen ..."),
           QStringLiteral("50000 Ziffern")}) {
@@ -286,10 +286,10 @@ void tst_frmMain::feldAuswahlBeimFokus_data()
 void tst_frmMain::feldAuswahlBeimFokus()
 {
     QFETCH(Qt::FocusReason, grund);
-    auto *text2 = control<QLineEdit>("Text2");
+    auto *text2 = element<QLineEdit>("Text2");
     text2->setText(QStringLiteral("12345"));
     text2->deselect();
-    control("cmdBerechnen")->setFocus();
+    element("cmdBerechnen")->setFocus();
     if (grund == Qt::MouseFocusReason)
         // Clicked between two digits, where the cursor would land.
         QTest::mouseClick(text2, Qt::LeftButton, {},
@@ -317,7 +317,7 @@ void tst_frmMain::enterStartet()
 {
     QFETCH(QString, fokus);
     QFETCH(int, taste);
-    QWidget *ziel = control(qPrintable(fokus));
+    QWidget *ziel = element(qPrintable(fokus));
     ziel->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), ziel);
     const Qt::KeyboardModifiers tastenfeld =
@@ -325,7 +325,7 @@ void tst_frmMain::enterStartet()
     QTest::keyClick(ziel, Qt::Key(taste), tastenfeld);
     QCOMPARE(ergebnis(), QStringLiteral("21 Ziffern"));
     QVERIFY(istLeerlauf());
-    QCOMPARE(QApplication::focusWidget(), control("cmdBerechnen"));
+    QCOMPARE(QApplication::focusWidget(), element("cmdBerechnen"));
 }
 
 void tst_frmMain::escapeTutNichts_data()
@@ -339,14 +339,14 @@ void tst_frmMain::escapeTutNichts_data()
 void tst_frmMain::escapeTutNichts()
 {
     QFETCH(QString, fokus);
-    QWidget *ziel = control(qPrintable(fokus));
+    QWidget *ziel = element(qPrintable(fokus));
     ziel->setFocus(Qt::TabFocusReason);
-    control<QLineEdit>("Text2")->setText(QStringLiteral("55"));
+    element<QLineEdit>("Text2")->setText(QStringLiteral("55"));
     QTest::keyClick(ziel, Qt::Key_Escape);
     QVERIFY(fenster->isVisible());
-    QCOMPARE(control<QLineEdit>("Text1")->text(), QStringLiteral("0"));
-    QCOMPARE(control<QLineEdit>("Text2")->text(), QStringLiteral("55"));
-    QCOMPARE(control<QLineEdit>("Text3")->text(), QStringLiteral("1"));
+    QCOMPARE(element<QLineEdit>("Text1")->text(), QStringLiteral("0"));
+    QCOMPARE(element<QLineEdit>("Text2")->text(), QStringLiteral("55"));
+    QCOMPARE(element<QLineEdit>("Text3")->text(), QStringLiteral("1"));
     QCOMPARE(ergebnis(), QString());
     QCOMPARE(QApplication::focusWidget(), ziel);
     QVERIFY(istLeerlauf());
@@ -354,25 +354,25 @@ void tst_frmMain::escapeTutNichts()
 
 void tst_frmMain::abweisungMitMeldung()
 {
-    control<QLineEdit>("Text1")->setText(QStringLiteral("50"));
-    control<QLineEdit>("Text2")->setText(QStringLiteral("1e1"));
+    element<QLineEdit>("Text1")->setText(QStringLiteral("50"));
+    element<QLineEdit>("Text2")->setText(QStringLiteral("1e1"));
     bool warLeerlauf = false;
     Meldungsbild meldung;
     waechter->erwarten([&](QWidget *modal) {
         meldung = meldungsbild(modal);
         warLeerlauf = istLeerlauf();
         // The fields were cleaned before the comparison and show what was compared.
-        QCOMPARE(control<QLineEdit>("Text2")->text(), QStringLiteral("10"));
+        QCOMPARE(element<QLineEdit>("Text2")->text(), QStringLiteral("10"));
     });
-    QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
+    QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
     QCOMPARE(waechter->behandelte, 1);
     pruefeMeldung(meldung, QStringLiteral("Die 'Höchste Zahl' muss gleich oder grösser als die "
                                           "'Niedrigste Zahl' sein!"));
     QVERIFY(!QTest::currentTestFailed());
     QVERIFY(warLeerlauf);
     QCOMPARE(ergebnis(), QStringLiteral("Abgebrochen ..."));
-    QCOMPARE(control<ListenAnzeige>("Label6")->text(), QString());
-    auto *balken = control<FortschrittsBalken>("ProgressBar1");
+    QCOMPARE(element<ListenAnzeige>("Label6")->text(), QString());
+    auto *balken = element<FortschrittsBalken>("ProgressBar1");
     QCOMPARE(balken->maxWert(), 100000.0f);
     QCOMPARE(balken->wert(), 0.0f);
     QVERIFY(istLeerlauf());
@@ -392,29 +392,29 @@ void tst_frmMain::abbruch()
 {
     QFETCH(QString, option);
     QFETCH(float, beiWert);
-    control<QRadioButton>(qPrintable(option))->setChecked(true);
-    control<QLineEdit>("Text2")->setText(QStringLiteral("99999"));
-    auto *balken = control<FortschrittsBalken>("ProgressBar1");
+    element<QRadioButton>(qPrintable(option))->setChecked(true);
+    element<QLineEdit>("Text2")->setText(QStringLiteral("99999"));
+    auto *balken = element<FortschrittsBalken>("ProgressBar1");
 
     // The timer fires from the run's event pump, where a user's click would land.
     float gesehen = -2;
     BeiBalkenstand klicker(balken, beiWert, [&] {
         gesehen = balken->wert();
-        QTest::mouseClick(control("cmdAbbrechen"), Qt::LeftButton);
+        QTest::mouseClick(element("cmdAbbrechen"), Qt::LeftButton);
     });
     klicker.start();
-    QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
+    QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
 
     QCOMPARE(ergebnis(), QStringLiteral("Abgebrochen ..."));
     QVERIFY(istLeerlauf());
-    QCOMPARE(QApplication::focusWidget(), control("cmdBerechnen"));
+    QCOMPARE(QApplication::focusWidget(), element("cmdBerechnen"));
     // The number being examined is finished; the bar stays where it stood.
     QVERIFY(gesehen >= 0 || beiWert < 0);
     QCOMPARE(balken->wert(), beiWert < 0 ? 0.0f : gesehen);
     QVERIFY(balken->wert() < balken->maxWert());
 
     // The list label keeps what it showed: in the slow run the head of the list so far.
-    const QString label6 = control<ListenAnzeige>("Label6")->text();
+    const QString label6 = element<ListenAnzeige>("Label6")->text();
     if (option == QLatin1String("Option1"))
         QCOMPARE(label6, orakel::liste(0, int(balken->wert()), 1).left(300));
     else
@@ -423,8 +423,8 @@ void tst_frmMain::abbruch()
 
 void tst_frmMain::schliessenWaehrendLauf()
 {
-    control<QLineEdit>("Text2")->setText(QStringLiteral("3000"));
-    auto *balken = control<FortschrittsBalken>("ProgressBar1");
+    element<QLineEdit>("Text2")->setText(QStringLiteral("3000"));
+    auto *balken = element<FortschrittsBalken>("ProgressBar1");
     int versuche = 0;
     bool geschlossen = false;
     BeiBalkenstand schliesser(balken, 100, [&] {
@@ -432,7 +432,7 @@ void tst_frmMain::schliessenWaehrendLauf()
         geschlossen = fenster->close();
     });
     schliesser.start();
-    QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
+    QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
 
     QCOMPARE(versuche, 1);
     QVERIFY(!geschlossen);
@@ -455,8 +455,8 @@ void tst_frmMain::schliessenImLeerlauf()
 
 void tst_frmMain::einfuegenWirdGekuerzt()
 {
-    auto *text1 = control<QLineEdit>("Text1");
-    auto *text3 = control<QLineEdit>("Text3");
+    auto *text1 = element<QLineEdit>("Text1");
+    auto *text3 = element<QLineEdit>("Text3");
     QGuiApplication::clipboard()->setText(QStringLiteral("123456789012345"));
     text1->setFocus(Qt::TabFocusReason);
     QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier);
@@ -471,9 +471,9 @@ void tst_frmMain::einfuegenWirdGekuerzt()
 void tst_frmMain::unsinnigeEingaben()
 {
     // Whatever is typed, Berechnen leaves the window idle with the fields cleaned up.
-    auto *text1 = control<QLineEdit>("Text1");
-    auto *text2 = control<QLineEdit>("Text2");
-    auto *text3 = control<QLineEdit>("Text3");
+    auto *text1 = element<QLineEdit>("Text1");
+    auto *text2 = element<QLineEdit>("Text2");
+    auto *text3 = element<QLineEdit>("Text3");
     const struct {
         const char *von, *bis, *ziffer, *label5;
     } faelle[] = {{"-3.7", "x", "-", "Abgebrochen ..."},
@@ -485,7 +485,7 @@ void tst_frmMain::unsinnigeEingaben()
         text3->setText(QString::fromUtf8(fall.ziffer));
         if (QByteArray(fall.label5).startsWith("Abgebrochen"))
             waechter->erwarten([](QWidget *) {});
-        QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
+        QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
         QCOMPARE(ergebnis(), QString::fromUtf8(fall.label5));
         QVERIFY(istLeerlauf());
     }
@@ -509,8 +509,8 @@ void tst_frmMain::tastenWaehrendLauf()
 {
     QFETCH(QString, start);
     QFETCH(int, taste);
-    control<QLineEdit>("Text2")->setText(QStringLiteral("2000"));
-    auto *balken = control<FortschrittsBalken>("ProgressBar1");
+    element<QLineEdit>("Text2")->setText(QStringLiteral("2000"));
+    auto *balken = element<FortschrittsBalken>("ProgressBar1");
 
     QList<QWidget *> fokusse;
     QObject beobachter;
@@ -526,7 +526,7 @@ void tst_frmMain::tastenWaehrendLauf()
         QTest::keyClick(ziel, Qt::Key(taste));
     });
     taster.start();
-    QWidget *starter = control(qPrintable(start));
+    QWidget *starter = element(qPrintable(start));
     starter->setFocus(Qt::TabFocusReason);
     fokusse.clear();
     if (start == QLatin1String("cmdBerechnen"))
@@ -540,15 +540,15 @@ void tst_frmMain::tastenWaehrendLauf()
     QVERIFY(beimStart >= 0);
     QVERIFY2(beimStart <= 1, qPrintable(QString::number(beimStart)));
     QCOMPARE(fokusse.size(), beimStart + 1);
-    QCOMPARE(fokusse.last(), control("cmdBerechnen"));
+    QCOMPARE(fokusse.last(), element("cmdBerechnen"));
     QVERIFY(istLeerlauf());
 }
 
 void tst_frmMain::abbrechenPerTastatur()
 {
     // A keyboard user reaches "Abbrechen" with Tab during a run and presses it with Space.
-    control<QLineEdit>("Text2")->setText(QStringLiteral("99999"));
-    auto *balken = control<FortschrittsBalken>("ProgressBar1");
+    element<QLineEdit>("Text2")->setText(QStringLiteral("99999"));
+    auto *balken = element<FortschrittsBalken>("ProgressBar1");
     QString fokusNachTab;
     BeiBalkenstand taster(balken, 100, [&] {
         QWidget *ziel = QApplication::focusWidget() ? QApplication::focusWidget() : fenster.get();
@@ -558,25 +558,25 @@ void tst_frmMain::abbrechenPerTastatur()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     });
     taster.start();
-    QTest::keyClick(control("Text1"), Qt::Key_Return);
+    QTest::keyClick(element("Text1"), Qt::Key_Return);
     QCOMPARE(fokusNachTab, QStringLiteral("cmdAbbrechen"));
     QCOMPARE(ergebnis(), QStringLiteral("Abgebrochen ..."));
-    QCOMPARE(QApplication::focusWidget(), control("cmdBerechnen"));
+    QCOMPARE(QApplication::focusWidget(), element("cmdBerechnen"));
 }
 
 void tst_frmMain::berechnenBleibtStandard()
 {
-    auto *berechnen = control<QPushButton>("cmdBerechnen");
+    auto *berechnen = element<QPushButton>("cmdBerechnen");
     QStringList verlauf;
     const auto schritt = [&](const char *wohin) {
-        control(wohin)->setFocus(Qt::TabFocusReason);
+        element(wohin)->setFocus(Qt::TabFocusReason);
         verlauf << QStringLiteral("%1:%2").arg(QLatin1String(wohin)).arg(berechnen->isDefault());
     };
     schritt("cmdBerechnen");
     schritt("Text2");
     schritt("cmdHilfe");
     schritt("Option1");
-    QTest::keyClick(control("Text1"), Qt::Key_Return);
+    QTest::keyClick(element("Text1"), Qt::Key_Return);
     verlauf << QStringLiteral("after a run:%1").arg(berechnen->isDefault());
     schritt("Text3");
     // Another push button with the focus is the one Enter presses, and looks it.
@@ -604,7 +604,7 @@ void tst_frmMain::qtWorteDeutsch()
 {
     // Qt's own menu of a text field, in the program's language: entries and key names.
     QFETCH(QString, feld);
-    QMenu *menue = kontextmenue(control(qPrintable(feld)));
+    QMenu *menue = kontextmenue(element(qPrintable(feld)));
     QVERIFY(menue);
     QStringList eintraege;
     for (const QAction *aktion : menue->actions())
@@ -634,7 +634,7 @@ void tst_frmMain::altBuchstabeTipptNicht()
 {
     QFETCH(QString, feld);
     QFETCH(QString, tasten);
-    auto *eingabe = control<QLineEdit>(qPrintable(feld));
+    auto *eingabe = element<QLineEdit>(qPrintable(feld));
     eingabe->setFocus();
     QTRY_VERIFY(eingabe->hasFocus());
     QTest::keyClick(eingabe, Qt::Key_7);
@@ -677,12 +677,12 @@ void tst_frmMain::antwortKopieren()
     QFETCH(QString, option);
     QFETCH(QString, anzeige);
     QFETCH(QString, erwartet);
-    control<QRadioButton>(qPrintable(option))->setChecked(true);
+    element<QRadioButton>(qPrintable(option))->setChecked(true);
     QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
-    QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
+    QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
     QVERIFY(istLeerlauf());
 
-    QMenu *menue = kontextmenue(control(qPrintable(anzeige)));
+    QMenu *menue = kontextmenue(element(qPrintable(anzeige)));
     QVERIFY(menue);
     QCOMPARE(menue->actions().size(), 1);
     QCOMPARE(menue->actions().constFirst()->text(), QStringLiteral("&Kopieren"));
@@ -690,28 +690,28 @@ void tst_frmMain::antwortKopieren()
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(QGuiApplication::clipboard()->text(), erwartet);
     // The menu took nothing from the window: the focus is where the run left it.
-    QCOMPARE(QApplication::focusWidget(), control("cmdBerechnen"));
+    QCOMPARE(QApplication::focusWidget(), element("cmdBerechnen"));
 }
 
 void tst_frmMain::keinKopierenWaehrendLauf()
 {
-    control<QLineEdit>("Text2")->setText(QStringLiteral("99999"));
-    auto *balken = control<FortschrittsBalken>("ProgressBar1");
+    element<QLineEdit>("Text2")->setText(QStringLiteral("99999"));
+    auto *balken = element<FortschrittsBalken>("ProgressBar1");
     bool geprueft = false;
     QMenu *waehrendLauf[2] = {};
     BeiBalkenstand pruefer(balken, 100, [&] {
-        waehrendLauf[0] = kontextmenue(control("Label5"));
-        waehrendLauf[1] = kontextmenue(control("Label6"));
+        waehrendLauf[0] = kontextmenue(element("Label5"));
+        waehrendLauf[1] = kontextmenue(element("Label6"));
         geprueft = true;
-        QTest::mouseClick(control("cmdAbbrechen"), Qt::LeftButton);
+        QTest::mouseClick(element("cmdAbbrechen"), Qt::LeftButton);
     });
     pruefer.start();
-    QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
+    QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
     QVERIFY(geprueft);
     QCOMPARE(waehrendLauf[0], nullptr);
     QCOMPARE(waehrendLauf[1], nullptr);
     // After the run it is offered again.
-    QMenu *danach = kontextmenue(control("Label6"));
+    QMenu *danach = kontextmenue(element("Label6"));
     QVERIFY(danach);
     danach->close();
 }

@@ -88,23 +88,23 @@ class tst_SysInfo : public QObject
 private slots:
     void getKeyValue_data();
     void getKeyValue();
-    void getKeyValueMissing_data();
-    void getKeyValueMissing();
-    void getKeyValueZeroBytes();
+    void getKeyValueOhneEintrag_data();
+    void getKeyValueOhneEintrag();
+    void getKeyValueNullBytes();
     void startSysInfo_data();
     void startSysInfo();
     void startSysInfoAusnahmen_data();
     void startSysInfoAusnahmen();
-    void normalFileExists_data();
-    void normalFileExists();
-    void startsProgramForReal_data();
-    void startsProgramForReal();
-    void refusesWhatIsNotExactlyAProgramFile_data();
-    void refusesWhatIsNotExactlyAProgramFile();
-    void programVanishesBeforeStart_data();
-    void programVanishesBeforeStart();
-    void systemTableFindsTool();
-    void dialogAsksAtEveryPress();
+    void normaleDateiVorhanden_data();
+    void normaleDateiVorhanden();
+    void startetWirklich_data();
+    void startetWirklich();
+    void nurEchteProgrammdateien_data();
+    void nurEchteProgrammdateien();
+    void programmVerschwindetVorStart_data();
+    void programmVerschwindetVorStart();
+    void systemTabelleFindetWerkzeug();
+    void dialogFragtBeiJedemDruck();
 };
 
 void tst_SysInfo::getKeyValue_data()
@@ -153,7 +153,7 @@ void tst_SysInfo::getKeyValue()
     QCOMPARE(platform.zugriffsmasken, std::vector<std::uint32_t>{0x20019});
 }
 
-void tst_SysInfo::getKeyValueMissing_data()
+void tst_SysInfo::getKeyValueOhneEintrag_data()
 {
     QTest::addColumn<QString>("schluessel");
     QTest::addColumn<QString>("wertName");
@@ -165,7 +165,7 @@ void tst_SysInfo::getKeyValueMissing_data()
                                                  << "path" << true;
 }
 
-void tst_SysInfo::getKeyValueMissing()
+void tst_SysInfo::getKeyValueOhneEintrag()
 {
     QFETCH(QString, schluessel);
     QFETCH(QString, wertName);
@@ -179,7 +179,7 @@ void tst_SysInfo::getKeyValueMissing()
     QCOMPARE(platform.OffeneSchluessel(), std::size_t(0));
 }
 
-void tst_SysInfo::getKeyValueZeroBytes()
+void tst_SysInfo::getKeyValueNullBytes()
 {
     AttrappenPlattform platform({{hklm, msinfoKey, "PATH", bytes(1, "")}});
     std::string gelesen;
@@ -306,7 +306,7 @@ void tst_SysInfo::startSysInfoAusnahmen()
     QCOMPARE(platform.OffeneSchluessel(), std::size_t(0));
 }
 
-void tst_SysInfo::normalFileExists_data()
+void tst_SysInfo::normaleDateiVorhanden_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("normal");
@@ -317,7 +317,7 @@ void tst_SysInfo::normalFileExists_data()
     QTest::newRow("folder named like the tool") << "ordner/MSINFO32.EXE" << false;
 }
 
-void tst_SysInfo::normalFileExists()
+void tst_SysInfo::normaleDateiVorhanden()
 {
     QFETCH(QString, name);
     QFETCH(bool, normal);
@@ -353,7 +353,7 @@ QString markerScript(const QString &ordner, const QString &name)
 
 } // namespace
 
-void tst_SysInfo::startsProgramForReal_data()
+void tst_SysInfo::startetWirklich_data()
 {
     QTest::addColumn<QString>("ordner");
     QTest::addColumn<bool>("ueberOrdner");
@@ -362,7 +362,7 @@ void tst_SysInfo::startsProgramForReal_data()
     QTest::newRow("path with spaces and shell characters") << "a b;$(touch boese)'\"&|" << false;
 }
 
-void tst_SysInfo::startsProgramForReal()
+void tst_SysInfo::startetWirklich()
 {
     QFETCH(QString, ordner);
     QFETCH(bool, ueberOrdner);
@@ -386,7 +386,7 @@ void tst_SysInfo::startsProgramForReal()
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("boese"))));
 }
 
-void tst_SysInfo::refusesWhatIsNotExactlyAProgramFile_data()
+void tst_SysInfo::nurEchteProgrammdateien_data()
 {
     QTest::addColumn<QString>("wert");
     QTest::newRow("bare name looked up nowhere") << "sh";
@@ -397,7 +397,7 @@ void tst_SysInfo::refusesWhatIsNotExactlyAProgramFile_data()
     QTest::newRow("empty") << "";
 }
 
-void tst_SysInfo::refusesWhatIsNotExactlyAProgramFile()
+void tst_SysInfo::nurEchteProgrammdateien()
 {
     QFETCH(QString, wert);
     QTemporaryDir dir;
@@ -437,14 +437,14 @@ private:
 
 } // namespace
 
-void tst_SysInfo::programVanishesBeforeStart_data()
+void tst_SysInfo::programmVerschwindetVorStart_data()
 {
     QTest::addColumn<bool>("ueberOrdner");
     QTest::newRow("PATH value") << false;
     QTest::newRow("folder entry") << true;
 }
 
-void tst_SysInfo::programVanishesBeforeStart()
+void tst_SysInfo::programmVerschwindetVorStart()
 {
     QFETCH(bool, ueberOrdner);
     QTemporaryDir dir;
@@ -462,7 +462,7 @@ void tst_SysInfo::programVanishesBeforeStart()
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("gelaufen"))));
 }
 
-void tst_SysInfo::systemTableFindsTool()
+void tst_SysInfo::systemTabelleFindetWerkzeug()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -481,7 +481,7 @@ void tst_SysInfo::systemTableFindsTool()
     QVERIFY(leer.empty());
 }
 
-void tst_SysInfo::dialogAsksAtEveryPress()
+void tst_SysInfo::dialogFragtBeiJedemDruck()
 {
     // The real About dialog over the real stand-in: a tool installed while the dialog is open is
     // found at the next press.

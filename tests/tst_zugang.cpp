@@ -132,7 +132,7 @@ private slots:
     void felderGanz_data();
     void felderGanz();
     void felderBearbeitbar();
-    void infoDialog();
+    void infoFenster();
 
 private:
     QWidget *fensterUnterTest() const override { return fenster.get(); }
@@ -168,9 +168,9 @@ void tst_Zugang::cleanup()
 
 void tst_Zugang::rechnen(const QString &von, const QString &bis)
 {
-    control<QLineEdit>("Text1")->setText(von);
-    control<QLineEdit>("Text2")->setText(bis);
-    QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
+    element<QLineEdit>("Text1")->setText(von);
+    element<QLineEdit>("Text2")->setText(bis);
+    QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
 }
 
 void tst_Zugang::rollenUndNamen_data()
@@ -203,7 +203,7 @@ void tst_Zugang::rollenUndNamen()
     QFETCH(QAccessible::Role, rolle);
     QFETCH(QString, gelesen);
     rechnen(QStringLiteral("0"), QStringLiteral("100"));
-    QWidget *widget = name == fenster->objectName() ? fenster.get() : control(qPrintable(name));
+    QWidget *widget = name == fenster->objectName() ? fenster.get() : element(qPrintable(name));
     QAccessibleInterface *schnittstelle = zugang(widget);
     QCOMPARE(schnittstelle->role(), rolle);
     QCOMPARE(schnittstelle->text(QAccessible::Name), gelesen);
@@ -226,21 +226,21 @@ void tst_Zugang::beschriftungen()
 {
     QFETCH(QString, label);
     QFETCH(QStringList, benannte);
-    QCOMPARE(namenDerBeziehung(zugang(control(qPrintable(label))), QAccessible::Labelled),
+    QCOMPARE(namenDerBeziehung(zugang(element(qPrintable(label))), QAccessible::Labelled),
              benannte);
     // A field or the result names its label from its side too.
     if (benannte.size() == 1)
-        QVERIFY(namenDerBeziehung(zugang(control(qPrintable(benannte.first()))), QAccessible::Label)
+        QVERIFY(namenDerBeziehung(zugang(element(qPrintable(benannte.first()))), QAccessible::Label)
                     .contains(label));
 }
 
 void tst_Zugang::laufWirdAngesagt()
 {
     rechnen(QStringLiteral("0"), QStringLiteral("100"));
-    QCOMPARE(control<QLabel>("Label5")->text(), QStringLiteral("21 Ziffern"));
+    QCOMPARE(element<QLabel>("Label5")->text(), QStringLiteral("21 Ziffern"));
 
     // The bar's three floats, as numbers.
-    QAccessibleValueInterface *wert = zugang(control("ProgressBar1"))->valueInterface();
+    QAccessibleValueInterface *wert = zugang(element("ProgressBar1"))->valueInterface();
     QVERIFY(wert);
     QCOMPARE(wert->currentValue().toDouble(), 101.0);
     QCOMPARE(wert->minimumValue().toDouble(), 0.0);
@@ -272,11 +272,11 @@ void tst_Zugang::felderNurGeaendertAngesagt()
     // The start cleans the fields in place; a reader hears of a field only if that changed it.
     QFETCH(QString, von);
     QFETCH(QString, gezeigt);
-    control<QLineEdit>("Text1")->setText(von);
-    control<QLineEdit>("Text2")->setText(QStringLiteral("100"));
+    element<QLineEdit>("Text1")->setText(von);
+    element<QLineEdit>("Text2")->setText(QStringLiteral("100"));
     ereignisse.clear();
-    QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
-    QCOMPARE(control<QLineEdit>("Text1")->text(), gezeigt);
+    QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
+    QCOMPARE(element<QLineEdit>("Text1")->text(), gezeigt);
 
     const auto textEreignisse = [](const QString &name) {
         return anzahl(name, QAccessible::TextUpdated) + anzahl(name, QAccessible::TextInserted) +
@@ -303,11 +303,11 @@ void tst_Zugang::fokusBeimLauf()
     // "Berechnen".
     QFETCH(QString, start);
     QFETCH(int, taste);
-    QWidget *starter = control(qPrintable(start));
+    QWidget *starter = element(qPrintable(start));
     starter->setFocus(Qt::TabFocusReason);
     ereignisse.clear();
     QTest::keyClick(starter, Qt::Key(taste));
-    QCOMPARE(control<QLabel>("Label5")->text(), QStringLiteral("21 Ziffern"));
+    QCOMPARE(element<QLabel>("Label5")->text(), QStringLiteral("21 Ziffern"));
 
     QStringList fokus;
     for (const Ereignis &e : std::as_const(ereignisse))
@@ -324,7 +324,7 @@ void tst_Zugang::ansagenImBildtakt()
     uhr.start();
     rechnen(QStringLiteral("0"), QStringLiteral("99999"));
     const qint64 dauer = uhr.elapsed();
-    QCOMPARE(control<QLabel>("Label5")->text(), QStringLiteral("50000 Ziffern"));
+    QCOMPARE(element<QLabel>("Label5")->text(), QStringLiteral("50000 Ziffern"));
     const int hoechstens = int(dauer / 16) + 3;
     qInfo("run of %lld ms: %d list and %d bar announcements", dauer,
           anzahl(QStringLiteral("Label6"), QAccessible::NameChanged),
@@ -335,7 +335,7 @@ void tst_Zugang::ansagenImBildtakt()
     QVERIFY2(balken >= 1 && balken <= hoechstens, qPrintable(QString::number(balken)));
 
     // The list is read from its newest entry, whole entries only, but not all 50,000 of them.
-    const QString gelesen = zugang(control("Label6"))->text(QAccessible::Name);
+    const QString gelesen = zugang(element("Label6"))->text(QAccessible::Name);
     QVERIFY2(gelesen.size() > 3000 && gelesen.size() <= 4000,
              qPrintable(QString::number(gelesen.size())));
     QVERIFY(orakel::liste(0, 99999, 1).startsWith(gelesen + QStringLiteral("\r\n")));
@@ -389,8 +389,8 @@ void tst_Zugang::ergebnisMitgeteilt()
     QFETCH(QString, bis);
     QFETCH(QString, ziffer);
     QFETCH(QString, gesagt);
-    control<QRadioButton>(qPrintable(option))->setChecked(true);
-    control<QLineEdit>("Text3")->setText(ziffer);
+    element<QRadioButton>(qPrintable(option))->setChecked(true);
+    element<QLineEdit>("Text3")->setText(ziffer);
     if (von.toInt() > bis.toInt())
         waechter->erwarten([](QWidget *) {});
     ereignisse.clear();
@@ -406,30 +406,30 @@ void tst_Zugang::ergebnisMitgeteilt()
                          [](const Ereignis &e) { return e.typ == QAccessible::Focus; }));
     // A range refused before any run leaves the focus to the message box's owner.
     if (von.toInt() <= bis.toInt())
-        QCOMPARE(QApplication::focusWidget(), control("cmdBerechnen"));
+        QCOMPARE(QApplication::focusWidget(), element("cmdBerechnen"));
 
     // Once per run: a second run says its result once more.
     if (von.toInt() > bis.toInt())
         waechter->erwarten([](QWidget *) {});
     ereignisse.clear();
-    QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
+    QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
     QCOMPARE(mitteilungen(), QStringList{gesagt});
 }
 
 void tst_Zugang::abbruchMitgeteilt()
 {
-    control<QLineEdit>("Text2")->setText(QStringLiteral("99999"));
-    auto *balken = control<FortschrittsBalken>("ProgressBar1");
+    element<QLineEdit>("Text2")->setText(QStringLiteral("99999"));
+    auto *balken = element<FortschrittsBalken>("ProgressBar1");
     QStringList waehrendDesLaufs;
     // The timer fires from the run's event pump, where a user's click would land.
     BeiBalkenstand klicker(balken, 500, [&] {
         waehrendDesLaufs = mitteilungen();
-        QTest::mouseClick(control("cmdAbbrechen"), Qt::LeftButton);
+        QTest::mouseClick(element("cmdAbbrechen"), Qt::LeftButton);
     });
     ereignisse.clear();
     klicker.start();
-    QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
-    QCOMPARE(control<QLabel>("Label5")->text(), QStringLiteral("Abgebrochen ..."));
+    QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
+    QCOMPARE(element<QLabel>("Label5")->text(), QStringLiteral("Abgebrochen ..."));
     QCOMPARE(waehrendDesLaufs, QStringList());
     QCOMPARE(mitteilungen(), QStringList{QStringLiteral("Ergebnis: Abgebrochen ...")});
 }
@@ -439,7 +439,7 @@ void tst_Zugang::mitteilungUnsichtbar()
     // The notification is a widget in the window that a sighted user never sees.
     const QImage vorher = fenster->grab().toImage();
     rechnen(QStringLiteral("0"), QStringLiteral("100"));
-    auto *mitteilung = control("Ansage");
+    auto *mitteilung = element("Ansage");
     QVERIFY(mitteilung->isVisible());
     QCOMPARE(mitteilung->focusPolicy(), Qt::NoFocus);
     const QImage mit = fenster->grab().toImage();
@@ -474,10 +474,10 @@ void tst_Zugang::balkenVonNull()
     QFETCH(double, spanne);
     QFETCH(double, schritt);
     for (const char *option : {"Option1", "Option2", "Option3"}) {
-        control<QRadioButton>(option)->setChecked(true);
+        element<QRadioButton>(option)->setChecked(true);
         ereignisse.clear();
         rechnen(von, bis);
-        QAccessibleValueInterface *wert = zugang(control("ProgressBar1"))->valueInterface();
+        QAccessibleValueInterface *wert = zugang(element("ProgressBar1"))->valueInterface();
         QCOMPARE(wert->minimumValue().toDouble(), 0.0);
         QCOMPARE(wert->maximumValue().toDouble(), spanne);
         QCOMPARE(wert->currentValue().toDouble(), spanne);
@@ -497,34 +497,34 @@ void tst_Zugang::optionenMitBerechnung()
 {
     // Orca names a radio button's group by its first label: "Berechnung:", not the group box.
     for (const char *name : {"Option1", "Option2", "Option3"}) {
-        QAccessibleInterface *option = zugang(control(name));
+        QAccessibleInterface *option = zugang(element(name));
         QCOMPARE(option->role(), QAccessible::RadioButton);
-        QCOMPARE(option->text(QAccessible::Name), control<QRadioButton>(name)->text());
-        QCOMPARE(option->text(QAccessible::Description), control(name)->toolTip());
+        QCOMPARE(option->text(QAccessible::Name), element<QRadioButton>(name)->text());
+        QCOMPARE(option->text(QAccessible::Description), element(name)->toolTip());
         const auto label = option->relations(QAccessible::Label);
         QVERIFY(label.size() >= 2);
         QCOMPARE(label.first().first->object()->objectName(), QStringLiteral("Label7"));
         QCOMPARE(label.first().second, QAccessible::Label);
         QCOMPARE(label.at(1).first->object()->objectName(), QStringLiteral("Frame1"));
         QVERIFY(option->state().checkable);
-        QCOMPARE(bool(option->state().checked), control<QRadioButton>(name)->isChecked());
+        QCOMPARE(bool(option->state().checked), element<QRadioButton>(name)->isChecked());
     }
     // Chosen through its action, as a reader's user may.
-    QAccessibleInterface *schnell = zugang(control("Option2"));
+    QAccessibleInterface *schnell = zugang(element("Option2"));
     QVERIFY(schnell->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::pressAction()));
     ereignisse.clear();
     schnell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(control<QRadioButton>("Option2")->isChecked());
+    QVERIFY(element<QRadioButton>("Option2")->isChecked());
     QVERIFY(schnell->state().checked);
-    QVERIFY(!zugang(control("Option1"))->state().checked);
+    QVERIFY(!zugang(element("Option1"))->state().checked);
 }
 
 void tst_Zugang::listeKopieren()
 {
     // A screen-reader user copies the list as the context menu does, through its action.
     rechnen(QStringLiteral("0"), QStringLiteral("100"));
-    QAccessibleActionInterface *aktionen = zugang(control("Label6"))->actionInterface();
+    QAccessibleActionInterface *aktionen = zugang(element("Label6"))->actionInterface();
     QVERIFY(aktionen);
     QVERIFY2(aktionen->actionNames().contains(QStringLiteral("Kopieren")),
              qPrintable(aktionen->actionNames().join(u',')));
@@ -536,7 +536,7 @@ void tst_Zugang::listeKopieren()
 void tst_Zugang::listeZeilenweise()
 {
     rechnen(QStringLiteral("0"), QStringLiteral("100"));
-    QAccessibleInterface *liste = zugang(control("Label6"));
+    QAccessibleInterface *liste = zugang(element("Label6"));
     QAccessibleTextInterface *text = liste->textInterface();
     QVERIFY(text);
     const QString gelesen = liste->text(QAccessible::Name);
@@ -560,9 +560,9 @@ void tst_Zugang::listeZeilenweise()
     const QRect erstesZeichen = text->characterRect(0);
     const QRect zweiteZeile = text->characterRect(zweite);
     QVERIFY(!erstesZeichen.isEmpty());
-    QVERIFY(control("Label6")
+    QVERIFY(element("Label6")
                 ->rect()
-                .translated(control("Label6")->mapToGlobal(QPoint()))
+                .translated(element("Label6")->mapToGlobal(QPoint()))
                 .contains(erstesZeichen));
     QCOMPARE(zweiteZeile.left(), erstesZeichen.left());
     QVERIFY(zweiteZeile.top() >= erstesZeichen.bottom());
@@ -593,8 +593,8 @@ void tst_Zugang::listeNurGanzeEintraege()
 {
     QFETCH(QString, gezeigt);
     QFETCH(QString, gelesen);
-    control<ListenAnzeige>("Label6")->setText(gezeigt);
-    QAccessibleInterface *liste = zugang(control("Label6"));
+    element<ListenAnzeige>("Label6")->setText(gezeigt);
+    QAccessibleInterface *liste = zugang(element("Label6"));
     QCOMPARE(liste->text(QAccessible::Name), gelesen);
     QCOMPARE(liste->textInterface()->text(0, -1), gelesen);
 }
@@ -603,23 +603,23 @@ void tst_Zugang::abgebrochenesListenende()
 {
     // During a slow run and after its cancel the list shows the first 300 characters of the
     // whole; what a reader gets ends with a whole entry all the same.
-    control<QLineEdit>("Text2")->setText(QStringLiteral("99999"));
-    auto *balken = control<FortschrittsBalken>("ProgressBar1");
+    element<QLineEdit>("Text2")->setText(QStringLiteral("99999"));
+    auto *balken = element<FortschrittsBalken>("ProgressBar1");
     QStringList waehrend;
     QTimer klicker;
     klicker.setInterval(0);
     connect(&klicker, &QTimer::timeout, this, [&] {
-        waehrend << zugang(control("Label6"))->text(QAccessible::Name);
+        waehrend << zugang(element("Label6"))->text(QAccessible::Name);
         if (balken->wert() < 1234)
             return;
         klicker.stop();
-        QTest::mouseClick(control("cmdAbbrechen"), Qt::LeftButton);
+        QTest::mouseClick(element("cmdAbbrechen"), Qt::LeftButton);
     });
     klicker.start();
-    QTest::mouseClick(control("cmdBerechnen"), Qt::LeftButton);
-    QCOMPARE(control<QLabel>("Label5")->text(), QStringLiteral("Abgebrochen ..."));
-    waehrend << zugang(control("Label6"))->text(QAccessible::Name);
-    QVERIFY(control<ListenAnzeige>("Label6")->text().size() == 300);
+    QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
+    QCOMPARE(element<QLabel>("Label5")->text(), QStringLiteral("Abgebrochen ..."));
+    waehrend << zugang(element("Label6"))->text(QAccessible::Name);
+    QVERIFY(element<ListenAnzeige>("Label6")->text().size() == 300);
     const QRegularExpression eintrag(QStringLiteral("^Zahl: \\d+ Zi\\.: \\d+$"));
     for (const QString &gelesen : std::as_const(waehrend))
         for (const QString &zeile : gelesen.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
@@ -649,7 +649,7 @@ void tst_Zugang::felderGanz()
     // the last character ("10" for "100").
     QFETCH(QString, name);
     QFETCH(QString, text);
-    auto *feld = control<QLineEdit>(qPrintable(name));
+    auto *feld = element<QLineEdit>(qPrintable(name));
     feld->setText(text);
     QAccessibleInterface *schnittstelle = zugang(feld);
     QCOMPARE(schnittstelle->role(), QAccessible::EditableText);
@@ -682,8 +682,8 @@ void tst_Zugang::felderGanz()
     QVERIFY(lesen->characterRect(int(text.size())).isEmpty());
 
     // The selection the field makes on entering it.
-    control("cmdHilfe")->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(control("cmdHilfe")->hasFocus());
+    element("cmdHilfe")->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(element("cmdHilfe")->hasFocus());
     feld->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(feld->hasFocus());
     int anfang = -1;
@@ -696,7 +696,7 @@ void tst_Zugang::felderGanz()
 void tst_Zugang::felderBearbeitbar()
 {
     // A reader's user may edit through the interface; the field's length limit holds.
-    auto *feld = control<QLineEdit>("Text2");
+    auto *feld = element<QLineEdit>("Text2");
     feld->setText(QStringLiteral("100"));
     QAccessibleEditableTextInterface *schreiben = zugang(feld)->editableTextInterface();
     QVERIFY(schreiben);
@@ -715,7 +715,7 @@ void tst_Zugang::felderBearbeitbar()
     QCOMPARE(lesen->cursorPosition(), 1);
 }
 
-void tst_Zugang::infoDialog()
+void tst_Zugang::infoFenster()
 {
     VerweisEmpfang empfang;
     KeinSysInfo platform;
@@ -734,9 +734,9 @@ void tst_Zugang::infoDialog()
         QCOMPARE(finde(&dialog, name)->focusPolicy(), Qt::NoFocus);
         link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         // One at a time: on Windows each starts a program of its own, in no fixed order.
-        static_cast<void>(empfang.links(name == QByteArray("Label4") ? 1 : 2));
+        static_cast<void>(empfang.verweise(name == QByteArray("Label4") ? 1 : 2));
     }
-    const QList<QUrl> links = empfang.links(2);
+    const QList<QUrl> links = empfang.verweise(2);
     QCOMPARE(links.size(), 2);
     QCOMPARE(links.at(0).toString(QUrl::FullyEncoded), dialog.MailLink());
     QCOMPARE(links.at(1).toString(QUrl::FullyEncoded), dialog.WebLink());

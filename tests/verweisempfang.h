@@ -19,7 +19,7 @@ public:
 
     // The links received, in order, once there are at least anzahl of them or after waiting a few
     // seconds for more; anzahl 0 returns what has come.
-    QList<QUrl> links(int anzahl);
+    QList<QUrl> verweise(int anzahl);
     void leeren();
     // From now on no program takes the links, so opening them fails; annehmen() undoes it.
     void ablehnen();

@@ -16,9 +16,9 @@ class Aufzeichner : public QObject
 {
     Q_OBJECT
 public:
-    QList<QUrl> links;
+    QList<QUrl> verweise;
 public slots:
-    void oeffnen(const QUrl &link) { links << link; }
+    void oeffnen(const QUrl &link) { verweise << link; }
 };
 
 struct VerweisEmpfang::Daten {
@@ -37,17 +37,18 @@ VerweisEmpfang::~VerweisEmpfang()
         QDesktopServices::unsetUrlHandler(QLatin1String(schema));
 }
 
-QList<QUrl> VerweisEmpfang::links(int anzahl)
+QList<QUrl> VerweisEmpfang::verweise(int anzahl)
 {
     // Qt hands a link to its handler at once; the wait is for the Windows side's sake.
     if (anzahl > 0)
-        static_cast<void>(QTest::qWaitFor([&] { return d->aufzeichner.links.size() >= anzahl; }));
-    return d->aufzeichner.links;
+        static_cast<void>(
+            QTest::qWaitFor([&] { return d->aufzeichner.verweise.size() >= anzahl; }));
+    return d->aufzeichner.verweise;
 }
 
 void VerweisEmpfang::leeren()
 {
-    d->aufzeichner.links.clear();
+    d->aufzeichner.verweise.clear();
 }
 
 void VerweisEmpfang::ablehnen()

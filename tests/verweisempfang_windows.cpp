@@ -121,7 +121,7 @@ VerweisEmpfang::~VerweisEmpfang()
         wiederherstellen(schemata[k], d->vorher[k]);
 }
 
-QList<QUrl> VerweisEmpfang::links(int anzahl)
+QList<QUrl> VerweisEmpfang::verweise(int anzahl)
 {
     const auto lesen = [&] {
         QList<QUrl> gelesen;
