@@ -23,8 +23,10 @@ check "About dialog" env QT_QPA_PLATFORM=offscreen "$bau/tests/tst_frmabout" her
 
 metainfo=$(ls "$bau"/app/*.metainfo.xml)
 check "AppStream file valid" appstreamcli validate --no-net "$metainfo"
+# An unreadable file fails this check too instead of ending the script.
 entwickler=$(python3 -c 'import sys, xml.etree.ElementTree as x
-print(x.parse(sys.argv[1]).getroot().findtext("developer_name"), end="")' "$metainfo")
+print(x.parse(sys.argv[1]).getroot().findtext("developer_name"), end="")' "$metainfo" 2>&1) ||
+  entwickler="(not readable: ${entwickler##*$'\n'})"
 if [ "$entwickler" = "$sonderzeichen_name" ]; then
   ok "AppStream developer_name"
 else
