@@ -18,7 +18,7 @@ check "the build's AppStream file passes" eval 'appstream_gueltig "$metainfo" >/
 # An error: a line that is neither a key, a group nor a comment (the validator exits 1).
 { cat "$desktop"; echo "bogus line"; } >"$arbeit/fehler.desktop"
 check "a desktop file with an error fails" eval '! desktop_datei_gueltig "$arbeit/fehler.desktop" >/dev/null'
-# A warning only: a key that the specification has deprecated (the validator exits 0).
+# A warning only: a key that desktop files no longer use (the validator exits 0).
 { cat "$desktop"; echo "Encoding=UTF-8"; } >"$arbeit/warnung.desktop"
 if desktop-file-validate "$arbeit/warnung.desktop" >/dev/null 2>&1; then
   check "a desktop file with a warning fails" eval '! desktop_datei_gueltig "$arbeit/warnung.desktop" >/dev/null'
