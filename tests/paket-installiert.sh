@@ -2,8 +2,8 @@
 # The .deb installed as a user installs it, with apt and its recommendations: the system
 # information tool it recommends comes with it, and "Systeminfo..." in the installed program's
 # About dialog starts it. On a virtual display with a window manager, which can neither resize
-# nor maximise the main window, under openbox and under fluxbox. The package is removed again afterwards (the tool stays, as apt
-# leaves an installed recommendation).
+# nor maximise the main window, under openbox and under fluxbox. The package is removed again
+# afterwards (the tool stays, as apt leaves an installed recommendation).
 # Usage: paket-installiert.sh <build-dir> (as root: it installs into the system)
 set -euo pipefail
 build=$1
