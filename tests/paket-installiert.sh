@@ -24,12 +24,12 @@ empfehlungen=$(dpkg-deb --field "$deb" Recommends)
 echo "Recommends: $empfehlungen"
 check "the package recommends hardinfo" grep -q '^hardinfo\b' <<<"$empfehlungen"
 
-anzeige_pid= fenstermanager_pid= programm_pid= programm_meldungen= werkzeug= vorher=
-installiert kardolin && vorher=1
+anzeige_pid= fenstermanager_pid= programm_pid= programm_meldungen= werkzeug= schon_installiert=
+installiert kardolin && schon_installiert=1
 aufraeumen() {
   kill $werkzeug $programm_pid $fenstermanager_pid $anzeige_pid 2>/dev/null || true
   rm -f "$programm_meldungen"
-  [ -n "$vorher" ] || apt-get remove -y -qq kardolin >/dev/null 2>&1 || true
+  [ -n "$schon_installiert" ] || apt-get remove -y -qq kardolin >/dev/null 2>&1 || true
 }
 trap aufraeumen EXIT
 # apt waits for another installation's lock, as scripts/setup does.
@@ -42,7 +42,7 @@ check "hardinfo installed as its recommendation" installiert hardinfo
 # name, from the PATH), shows its main window, which the window manager can neither resize nor
 # maximise. Leaves the window's id in haupt, empty when none came.
 fest_unter() {
-  local vorher
+  local groesse_vorher was
   programm_zeigen "Häufigkeit von Ziffern berechen" "$1" 1024x768x24 env QT_QPA_PLATFORM=xcb \
     Kardolin || true
   haupt=$programm_fenster
@@ -52,9 +52,9 @@ fest_unter() {
     return 0
   fi
   xdotool windowactivate --sync "$haupt" 2>/dev/null || true
-  vorher=$(groesse "$haupt")
-  check "under $1: the window manager neither resizes nor maximises the main window ($vorher)" \
-    test "$(groesse_nach_wunsch "$haupt")" = "$vorher"
+  groesse_vorher=$(groesse "$haupt")
+  was="under $1: the window manager neither resizes nor maximises the main window"
+  check "$was ($groesse_vorher)" test "$(groesse_nach_wunsch "$haupt")" = "$groesse_vorher"
   xdotool windowactivate --sync "$haupt" 2>/dev/null || true
 }
 
