@@ -1,6 +1,6 @@
 // Measures the three counting runs through the real main window against what they cannot avoid:
-// the count itself and one event pump per number, and Kardolin's start against a Qt window of its
-// size that shows one label (a bare window's start is shown too).
+// the count itself and one event pump per number, and Kardolin's start against a window of the
+// same stock Qt controls (a bare window's and a one-label window's starts are shown too).
 // Each is paired with its yardstick and the two are timed by turns. Prints the figures and the
 // targets; changes nothing.
 
@@ -222,54 +222,37 @@ void zeile(const char *name, const Messung &m)
     std::printf("| %-52s | %9.2f | %9.2f | %9.2f |\n", name, m.median, m.min, m.max);
 }
 
-} // namespace
+struct Starts {
+    // Kardolin beside a bare window of its size, one showing one label, and one of the same stock
+    // controls; nothing after the first that failed.
+    std::optional<StartPaarung> leer, mitText, standard;
+    QString fehler;
+};
 
-int main(int argc, char *argv[])
+Starts startsMessen(const QWidget &fenster)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt warns in every process without a runtime folder; the started windows would fill the
-    // figures with it. The folder goes, with what a D-Bus session may have put there, on every
-    // way out.
-    std::unique_ptr<QTemporaryDir> laufzeitOrdner;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        laufzeitOrdner = std::make_unique<QTemporaryDir>(QDir::tempPath() +
-                                                         QStringLiteral("/kardolin-bench-XXXXXX"));
-        if (laufzeitOrdner->isValid())
-            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeitOrdner->path()));
-    }
-    QApplication programm(argc, argv);
-
-    frmMain fenster;
-    fenster.show();
-    fenster.activateWindow();
-    if (!QTest::qWaitForWindowExposed(&fenster)) {
-        std::fprintf(stderr, "bench: the window was not shown\n");
-        return 1;
-    }
-    for (int k = 0; k < 50; ++k)
-        QCoreApplication::processEvents();
-    const long ruheKib = kibAusStatus("VmRSS");
-
-    QString startFehler;
+    Starts starts;
     const std::string hier = QCoreApplication::applicationDirPath().toStdString();
     const std::vector<std::string> leer{hier + "/kardolin_start_leer",
                                         std::to_string(fenster.width()),
                                         std::to_string(fenster.height())};
     std::vector<std::string> mitText = leer;
     mitText.push_back("text");
+    const std::vector<std::string> standard{hier + "/kardolin_start_standard"};
     const std::vector<std::string> kardolin{hier + "/kardolin_start_kardolin"};
-    const std::optional<StartPaarung> start = startsPaarweise(leer, kardolin, startFehler);
-    const std::optional<StartPaarung> startMitText =
-        start ? startsPaarweise(mitText, kardolin, startFehler) : std::nullopt;
+    starts.leer = startsPaarweise(leer, kardolin, starts.fehler);
+    if (starts.leer)
+        starts.mitText = startsPaarweise(mitText, kardolin, starts.fehler);
+    if (starts.mitText)
+        starts.standard = startsPaarweise(standard, kardolin, starts.fehler);
+    return starts;
+}
 
-    auto *text1 = fenster.findChild<QLineEdit *>(QStringLiteral("Text1"));
-    auto *text2 = fenster.findChild<QLineEdit *>(QStringLiteral("Text2"));
-    auto *text3 = fenster.findChild<QLineEdit *>(QStringLiteral("Text3"));
-    auto *berechnen = fenster.findChild<QPushButton *>(QStringLiteral("cmdBerechnen"));
-    auto *label5 = fenster.findChild<QLabel *>(QStringLiteral("Label5"));
-    auto *label6 = fenster.findChild<ListenAnzeige *>(QStringLiteral("Label6"));
-    const auto eintippen = [](QLineEdit *feld, const QString &text) {
+// Types the range 0 to 99999 and the digit 1 into the window's fields.
+bool bereichEingeben(const frmMain &fenster)
+{
+    const auto eintippen = [&fenster](const char *name, const QString &text) {
+        auto *feld = fenster.findChild<QLineEdit *>(QLatin1String(name));
         // On a display without a window manager the window may never become active, so the
         // field's own select-on-focus cannot be relied on.
         feld->setFocus(Qt::TabFocusReason);
@@ -278,36 +261,47 @@ int main(int argc, char *argv[])
         // With a screen reader listening, keys make a round trip through it before they arrive.
         return QTest::qWaitFor([&] { return feld->text() == text; }, 60000);
     };
-    if (!eintippen(text1, QStringLiteral("0")) || !eintippen(text2, QStringLiteral("99999")) ||
-        !eintippen(text3, QStringLiteral("1"))) {
-        std::fprintf(stderr, "bench: the fields did not take the typed numbers\n");
-        return 1;
-    }
+    return eintippen("Text1", QStringLiteral("0")) && eintippen("Text2", QString::number(bis)) &&
+           eintippen("Text3", QStringLiteral("1"));
+}
 
-    QString ergebnisse;
+struct Laeufe {
+    Paarung sehrSchnell, schnell, langsam;
+    Messung ganzeListe;
+    // Peak memory of a full slow run over the idle program; negative where it cannot be measured.
+    double spitzeMib;
+    QString falscheErgebnisse;
+};
+
+Laeufe laeufeMessen(const frmMain &fenster, long ruheKib)
+{
+    Laeufe laeufe{};
+    auto *berechnen = fenster.findChild<QPushButton *>(QStringLiteral("cmdBerechnen"));
+    auto *label5 = fenster.findChild<QLabel *>(QStringLiteral("Label5"));
     const auto lauf = [&](const char *option) {
         fenster.findChild<QRadioButton *>(QLatin1String(option))->click();
         return [&, option] {
             QTest::mouseClick(berechnen, Qt::LeftButton);
             if (label5->text() != QStringLiteral("50000 Ziffern"))
-                ergebnisse += QStringLiteral("%1 gave \"%2\"; ").arg(option, label5->text());
+                laeufe.falscheErgebnisse +=
+                    QStringLiteral("%1 gave \"%2\"; ").arg(option, label5->text());
         };
     };
 
-    // Peak memory of a full slow run over the idle program.
     const bool spitzeMessbar = spitzeZuruecksetzen();
     lauf("Option1")();
-    const long spitzeKib = kibAusStatus("VmHWM");
+    laeufe.spitzeMib = spitzeMessbar ? (kibAusStatus("VmHWM") - ruheKib) / 1024.0 : -1;
 
     const auto pumpe = [] {
         for (int i = 0; i <= bis; ++i)
             QCoreApplication::processEvents();
     };
-    const Paarung sehrSchnell = paarweise(reinesZaehlen, lauf("Option3"), kurzePaare);
-    const Paarung schnell = paarweise(pumpe, lauf("Option2"));
-    const Paarung langsam = paarweise(pumpe, lauf("Option1"));
+    laeufe.sehrSchnell = paarweise(reinesZaehlen, lauf("Option3"), kurzePaare);
+    laeufe.schnell = paarweise(pumpe, lauf("Option2"));
+    laeufe.langsam = paarweise(pumpe, lauf("Option1"));
 
     // The whole list as the slow run's end shows it: made from its entries, set, first paint.
+    auto *label6 = fenster.findChild<ListenAnzeige *>(QStringLiteral("Label6"));
     ZahlenListe liste;
     for (int i = 0; i <= bis; ++i) {
         const int anzahl = int(QString::number(i).count(u'1'));
@@ -321,8 +315,12 @@ int main(int argc, char *argv[])
             label6->setText(liste.text());
             label6->repaint();
         }));
-    const Messung ganzeListe = auswerten(listeMs);
+    laeufe.ganzeListe = auswerten(listeMs);
+    return laeufe;
+}
 
+void figurenDrucken(const Laeufe &laeufe, const Starts &starts)
+{
     std::printf(
         "Kardolin benchmark: 0 to %d, digit 1; platform %s; %d pairs each (\"sehr schnell\" and "
         "the list: %d, starts: %d), taken by turns; times in ms\n\n",
@@ -330,47 +328,54 @@ int main(int argc, char *argv[])
     std::printf("| %-52s | %9s | %9s | %9s |\n", "figure", "median", "min", "max");
     std::printf("|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(11, '-').c_str(),
                 std::string(11, '-').c_str(), std::string(11, '-').c_str());
-    zeile("count alone, plain loop", sehrSchnell.basis);
-    zeile("run \"sehr schnell\"", sehrSchnell.lauf);
-    zeile("processEvents x 100000, beside \"schnell\"", schnell.basis);
-    zeile("run \"schnell\"", schnell.lauf);
-    zeile("processEvents x 100000, beside \"langsam\"", langsam.basis);
-    zeile("run \"langsam\"", langsam.lauf);
-    zeile("whole final list into Label6, first paint", ganzeListe);
-    if (start && startMitText) {
-        zeile("bare window of the same size, start to first paint", start->zeit.basis);
-        zeile("Kardolin's start, beside the bare window", start->zeit.lauf);
-        zeile("same window with one label, start to first paint", startMitText->zeit.basis);
-        zeile("Kardolin's start, beside the window with one label", startMitText->zeit.lauf);
-        // A bare window draws no text and so never fills the font database: for information.
-        zeile("Kardolin / bare window, start (x)", start->zeit.verhaeltnis);
-        zeile("bare window, peak memory (MiB)", start->speicher.basis);
-        zeile("window with one label, peak memory (MiB)", startMitText->speicher.basis);
-        zeile("Kardolin, peak memory (MiB)", start->speicher.lauf);
-        zeile("Kardolin / bare window, peak memory (x)", start->speicher.verhaeltnis);
-        zeile("Kardolin / window with one label, peak memory (x)",
-              startMitText->speicher.verhaeltnis);
-    }
+    zeile("count alone, plain loop", laeufe.sehrSchnell.basis);
+    zeile("run \"sehr schnell\"", laeufe.sehrSchnell.lauf);
+    zeile("processEvents x 100000, beside \"schnell\"", laeufe.schnell.basis);
+    zeile("run \"schnell\"", laeufe.schnell.lauf);
+    zeile("processEvents x 100000, beside \"langsam\"", laeufe.langsam.basis);
+    zeile("run \"langsam\"", laeufe.langsam.lauf);
+    zeile("whole final list into Label6, first paint", laeufe.ganzeListe);
+    if (!starts.standard)
+        return;
+    zeile("bare window of the same size, start to first paint", starts.leer->zeit.basis);
+    zeile("Kardolin's start, beside the bare window", starts.leer->zeit.lauf);
+    zeile("same window with one label, start to first paint", starts.mitText->zeit.basis);
+    zeile("Kardolin's start, beside the window with one label", starts.mitText->zeit.lauf);
+    zeile("same stock controls, start to first paint", starts.standard->zeit.basis);
+    zeile("Kardolin's start, beside the stock controls", starts.standard->zeit.lauf);
+    // For information: a bare window draws no text, and one label no frames or buttons.
+    zeile("Kardolin / bare window, start (x)", starts.leer->zeit.verhaeltnis);
+    zeile("Kardolin / window with one label, start (x)", starts.mitText->zeit.verhaeltnis);
+    zeile("bare window, peak memory (MiB)", starts.leer->speicher.basis);
+    zeile("window with one label, peak memory (MiB)", starts.mitText->speicher.basis);
+    zeile("stock controls, peak memory (MiB)", starts.standard->speicher.basis);
+    zeile("Kardolin, peak memory (MiB)", starts.leer->speicher.lauf);
+    zeile("Kardolin / bare window, peak memory (x)", starts.leer->speicher.verhaeltnis);
+    zeile("Kardolin / stock controls, peak memory (x)", starts.standard->speicher.verhaeltnis);
+}
 
+// Prints each target with its median, limit and whether it was met; true when all were.
+bool zieleDrucken(const Laeufe &laeufe, const Starts &starts)
+{
     struct Ziel {
         const char *name;
         Messung wert;
         double grenze;
         const char *einheit;
     };
-    const double spitzeMib = spitzeMessbar ? (spitzeKib - ruheKib) / 1024.0 : -1;
+    const double spitze = laeufe.spitzeMib;
     std::vector<Ziel> ziele{
-        {"\"sehr schnell\" / count alone", sehrSchnell.verhaeltnis, 3.0, "x"},
-        {"\"schnell\" / event pump", schnell.verhaeltnis, 1.25, "x"},
-        {"\"langsam\" / event pump", langsam.verhaeltnis, 1.5, "x"},
-        {"whole final list shown", ganzeListe, 10.0, "ms"},
-        {"peak memory of a slow run over idle", {spitzeMib, spitzeMib, spitzeMib}, 16.0, "MiB"},
+        {"\"sehr schnell\" / count alone", laeufe.sehrSchnell.verhaeltnis, 3.0, "x"},
+        {"\"schnell\" / event pump", laeufe.schnell.verhaeltnis, 1.25, "x"},
+        {"\"langsam\" / event pump", laeufe.langsam.verhaeltnis, 1.5, "x"},
+        {"whole final list shown", laeufe.ganzeListe, 10.0, "ms"},
+        {"peak memory of a slow run over idle", {spitze, spitze, spitze}, 16.0, "MiB"},
     };
-    // The start is judged against what any window with text pays: the same window showing one
-    // label in the program's face.
-    if (startMitText)
-        ziele.push_back(
-            {"start: Kardolin / window with one label", startMitText->zeit.verhaeltnis, 1.15, "x"});
+    // The start is judged against what Qt asks for the same controls, whose cost the program
+    // cannot avoid.
+    if (starts.standard)
+        ziele.push_back({"start: Kardolin / same stock controls", starts.standard->zeit.verhaeltnis,
+                         1.10, "x"});
     std::printf("\n| %-40s | %10s | %10s | %10s | %10s | %-4s |\n", "target (judged by the median)",
                 "median", "min", "max", "limit", "met");
     std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(42, '-').c_str(), std::string(12, '-').c_str(),
@@ -385,14 +390,59 @@ int main(int argc, char *argv[])
                     ziel.wert.max, ziel.einheit, ziel.grenze, ziel.einheit,
                     erreicht ? "yes" : "NO");
     }
+    return alle;
+}
+
+// Qt warns in every process without a runtime folder; the started windows would fill the figures
+// with it. The folder goes, with what a D-Bus session may have put there, on every way out.
+std::unique_ptr<QTemporaryDir> laufzeitOrdnerStellen()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return nullptr;
+    auto ordner = std::make_unique<QTemporaryDir>(QDir::tempPath() +
+                                                  QStringLiteral("/kardolin-bench-XXXXXX"));
+    if (ordner->isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ordner->path()));
+    return ordner;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto laufzeitOrdner = laufzeitOrdnerStellen();
+    QApplication programm(argc, argv);
+
+    frmMain fenster;
+    fenster.show();
+    fenster.activateWindow();
+    if (!QTest::qWaitForWindowExposed(&fenster)) {
+        std::fprintf(stderr, "bench: the window was not shown\n");
+        return 1;
+    }
+    for (int k = 0; k < 50; ++k)
+        QCoreApplication::processEvents();
+    const long ruheKib = kibAusStatus("VmRSS");
+
+    const Starts starts = startsMessen(fenster);
+    if (!bereichEingeben(fenster)) {
+        std::fprintf(stderr, "bench: the fields did not take the typed numbers\n");
+        return 1;
+    }
+    const Laeufe laeufe = laeufeMessen(fenster, ruheKib);
+
+    figurenDrucken(laeufe, starts);
+    const bool alle = zieleDrucken(laeufe, starts);
     std::printf("\nidle program: %.1f MiB resident%s\n", ruheKib / 1024.0,
-                spitzeMessbar ? "" : "; peak reset not supported, memory not measured");
-    if (!ergebnisse.isEmpty()) {
-        std::printf("WRONG RESULTS: %s\n", qPrintable(ergebnisse));
+                laeufe.spitzeMib >= 0 ? "" : "; peak reset not supported, memory not measured");
+    if (!laeufe.falscheErgebnisse.isEmpty()) {
+        std::printf("WRONG RESULTS: %s\n", qPrintable(laeufe.falscheErgebnisse));
         return 2;
     }
-    if (!startFehler.isEmpty()) {
-        std::printf("START FAILED: %s\n", qPrintable(startFehler));
+    if (!starts.fehler.isEmpty()) {
+        std::printf("START FAILED: %s\n", qPrintable(starts.fehler));
         return 2;
     }
     return alle ? 0 : 1;

@@ -7,3 +7,5 @@ set(KARDOLIN_PUBLISHER_TOWN "12345 Beispielstadt" CACHE STRING "Publisher's post
 set(KARDOLIN_PUBLISHER_EMAIL "kardolin@example.org" CACHE STRING "Publisher's e-mail address")
 set(KARDOLIN_PUBLISHER_WEB_HOST "www.example.org" CACHE STRING "Publisher's web host name")
 set(KARDOLIN_COPYRIGHT "Copyright © 2026 Beispiel-Herausgeber" CACHE STRING "Copyright line")
+# Reverse-DNS id of the desktop entry, the icon and the AppStream component.
+set(KARDOLIN_APP_ID "org.example.Kardolin" CACHE STRING "Application id for desktop integration")

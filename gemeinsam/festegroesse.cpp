@@ -1,5 +1,8 @@
 #include "festegroesse.h"
 
+#include "anwendung.h"
+#include "schrift.h"
+
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -11,6 +14,20 @@ namespace
 constexpr Qt::WindowStates vergroessert = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 } // namespace
+
+Qt::WindowFlags FesteGroesse::flaggen(Qt::WindowType art, Qt::WindowFlags zusatz)
+{
+    return art | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint | zusatz;
+}
+
+void FesteGroesse::einrichten(QWidget *fenster, QSize groesse)
+{
+    schrift::waehlen(fenster);
+    fenster->setWindowIcon(anwendung::symbol());
+    fenster->setFixedSize(groesse);
+    halten(fenster);
+}
 
 void FesteGroesse::halten(QWidget *fenster)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 
 class QWidget;
 
@@ -14,6 +15,13 @@ class FesteGroesse : public QObject
 {
     Q_OBJECT
 public:
+    // The flags of a window of fixed size, art being Qt::Window or Qt::Dialog: a fixed border
+    // without a sizing frame on Windows (other platforms ignore the hint; there the fixed size
+    // keeps window managers from resizing), a title bar with a system menu and a close button, and
+    // what zusatz adds (the main window's minimise button).
+    static Qt::WindowFlags flaggen(Qt::WindowType art, Qt::WindowFlags zusatz = {});
+    // Gives fenster the program's face and icon, fixes it at groesse and keeps it there.
+    static void einrichten(QWidget *fenster, QSize groesse);
     // Watches fenster, whose size is fixed (minimum and maximum the same); belongs to it.
     static void halten(QWidget *fenster);
 

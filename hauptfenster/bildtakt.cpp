@@ -7,6 +7,9 @@ namespace
 {
 // About one frame of a 60 Hz screen.
 constexpr int taktMs = 16;
+// Two events a second from each of the list and the bar: a reader keeps up with them even when
+// the program, and so the reader's share of the machine, is slowed down many times.
+constexpr int mitteilungsTaktMs = 500;
 } // namespace
 
 Bildtakt::Bildtakt(QWidget *widget, std::function<void()> mitteilen)
@@ -14,6 +17,8 @@ Bildtakt::Bildtakt(QWidget *widget, std::function<void()> mitteilen)
 {
     takt.setSingleShot(true);
     QObject::connect(&takt, &QTimer::timeout, widget, [this] { neuZeichnen(); });
+    mitteilungsTakt.setSingleShot(true);
+    QObject::connect(&mitteilungsTakt, &QTimer::timeout, widget, [this] { mitteilungSenden(); });
 }
 
 void Bildtakt::neuZeichnen()
@@ -23,7 +28,33 @@ void Bildtakt::neuZeichnen()
     seitZeichnen.start();
     widget->update();
     if (mitteilen && QAccessible::isActive())
+        mitteilungAnfordern();
+}
+
+void Bildtakt::mitteilungAnfordern()
+{
+    if (mitteilungsTakt.isActive())
+        return;
+    const qint64 vergangen =
+        seitMitteilung.isValid() ? seitMitteilung.elapsed() : mitteilungsTaktMs;
+    if (vergangen >= mitteilungsTaktMs)
+        mitteilungSenden();
+    else
+        mitteilungsTakt.start(int(mitteilungsTaktMs - vergangen));
+}
+
+void Bildtakt::mitteilungSenden()
+{
+    mitteilungsTakt.stop();
+    seitMitteilung.start();
+    if (QAccessible::isActive())
         mitteilen();
+}
+
+void Bildtakt::mitteilungNachholen()
+{
+    if (mitteilungsTakt.isActive())
+        mitteilungSenden();
 }
 
 void Bildtakt::anfordern()

@@ -11,8 +11,10 @@ class QWidget;
 // up to 100,000 times a second; painting more often than the screen shows only costs time, on
 // X11 a round trip to the server each. The last change is always painted.
 //
-// Assistive technology is told of a change at the same pace, through mitteilen, each time a
-// repaint is asked for: a screen reader hears what the screen shows, not every step in between.
+// Assistive technology is told of a change through mitteilen at a pace of its own, about twice a
+// second: a screen reader hears what the screen shows, not every step in between. A reader takes
+// each event through a queue that it prunes when it floods, and with it what it was about to say;
+// on a slow machine a run's events at the screen's pace filled it, and the result was lost.
 class Bildtakt
 {
 public:
@@ -24,12 +26,18 @@ public:
     void anfordern();
     // To be called from the widget's paintEvent.
     void gezeichnet() { seitZeichnen.start(); }
+    // A change not yet told is told now: before what must come after it, such as the result.
+    void mitteilungNachholen();
 
 private:
     void neuZeichnen();
+    void mitteilungAnfordern();
+    void mitteilungSenden();
 
     QWidget *widget;
     std::function<void()> mitteilen;
     QTimer takt;
     QElapsedTimer seitZeichnen;
+    QTimer mitteilungsTakt;
+    QElapsedTimer seitMitteilung;
 };

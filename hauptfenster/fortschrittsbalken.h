@@ -23,6 +23,8 @@ public:
     void setzeMax(float wert);
     void setzeMin(float wert);
     void setzeWert(float wert);
+    // The last change, if a screen reader has not yet been told of it, is told now.
+    void mitteilungNachholen() { bildtakt.mitteilungNachholen(); }
 
     // The bar as assistive technology reads it: how far the run is into its range, out of the
     // range's size, both counted from 0. Readers make a percentage of value / (maximum - minimum),

@@ -121,21 +121,14 @@ template <typename Enum> constexpr std::size_t platz(Enum wert)
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
-    // A fixed border without a sizing frame on Windows (other platforms ignore the hint; there
-    // the fixed size alone keeps window managers from resizing).
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, FesteGroesse::flaggen(Qt::Window, Qt::WindowMinimizeButtonHint)),
       berechnung(*this)
 {
     // Before anything can ask for the window's interface: Qt keeps the first one made.
     zugangEinrichten<frmMain, FensterZugang>();
     setObjectName(QStringLiteral("frmMain"));
-    schrift::waehlen(this);
     setWindowTitle(QStringLiteral("Häufigkeit von Ziffern berechen"));
-    setWindowIcon(anwendung::symbol());
-    setFixedSize(twips(5055), twips(4830));
-    FesteGroesse::halten(this);
+    FesteGroesse::einrichten(this, QSize(twips(5055), twips(4830)));
 
     Frame1 =
         rahmen(this, "Frame1", twipsRechteck(120, 120, 3135, 3015), QStringLiteral("Eingaben"));
@@ -280,6 +273,10 @@ void frmMain::beimStartZeigen()
 void frmMain::cmdBerechnen_Click()
 {
     berechnung.BerechnungStarten();
+    // The run's last steps of the bar and the list go first, so that nothing of the run is told
+    // after the result.
+    ProgressBar1->mitteilungNachholen();
+    Label6->mitteilungNachholen();
     // A reader speaks on its own only what happens to the focused control, and at the end of a run
     // that is "Berechnen", whose name says nothing of the result. Told once the run is over and the
     // focus is back, so that a reader speaks the result after the button, not before it.

@@ -38,6 +38,8 @@ public:
     void kopieren() override { emit kopierenGewuenscht(); }
 
     QSize sizeHint() const override;
+    // The last change, if a screen reader has not yet been told of it, is told now.
+    void mitteilungNachholen() { bildtakt.mitteilungNachholen(); }
 
 signals:
     void kopierenGewuenscht();

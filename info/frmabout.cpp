@@ -74,17 +74,10 @@ QString utf8(const char *text)
 } // namespace
 
 frmAbout::frmAbout(QWidget *parent, SysInfoPlattform *platform)
-    // A fixed dialog border without a sizing frame on Windows, as the main window's.
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      platform(platform)
+    : QDialog(parent, FesteGroesse::flaggen(Qt::Dialog)), platform(platform)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    schrift::waehlen(this);
-    setWindowIcon(anwendung::symbol());
-    setFixedSize(twips(5730), twips(5355));
-    FesteGroesse::halten(this);
+    FesteGroesse::einrichten(this, QSize(twips(5730), twips(5355)));
 
     auto *picIcon = klartextLabel<SymbolFeld>(this, "picIcon", twipsRechteck(240, 240, 540, 540));
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -1,7 +1,7 @@
 # Sourced by the commands that build Kardolin, from the project's folder.
 # bauen <build folder> [--target <target>] [<configure options>...]: installs what the build needs
-# (scripts/setup), configures the folder quietly with those options and builds it, or only that
-# target, on every core.
+# (scripts/setup, with the packages of the array setup_zusatz when the caller sets it), configures
+# the folder quietly with those options and builds it, or only that target, on every core.
 bauen() {
   local ordner=$1 ziel=()
   shift
@@ -9,7 +9,7 @@ bauen() {
     ziel=(--target "$2")
     shift 2
   fi
-  scripts/setup
+  scripts/setup ${setup_zusatz[@]+"${setup_zusatz[@]}"}
   cmake -S . -B "$ordner" "$@" >/dev/null
   cmake --build "$ordner" --parallel "$(nproc)" "${ziel[@]}"
 }

@@ -19,7 +19,7 @@ scale=$3
 suffix=
 [ -z "$style" ] || suffix="-${style,,}"
 [ "$scale" = 1 ] || suffix="$suffix@${scale}x"
-program="$build/app/Kardolin"
+program="$build/app/kardolin"
 [ -x "$program" ] || { echo "screenshot: $program not built; run the README's start command first" >&2; exit 1; }
 for tool in Xvfb xwininfo xdotool import; do
   command -v "$tool" >/dev/null || { echo "screenshot: $tool missing (apt-get install xvfb x11-utils xdotool imagemagick)" >&2; exit 1; }

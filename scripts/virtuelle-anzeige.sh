@@ -9,6 +9,9 @@
 # The other functions find, wait for and look at windows on it (they need xdotool, wmctrl and
 # ImageMagick's import and compare, as the caller uses them).
 source "$(dirname "${BASH_SOURCE[0]}")/warten.sh"
+# Window titles are UTF-8 ("Häufigkeit ..."): under the POSIX locale of a fresh login xdotool
+# cannot match them, so the tests choose a UTF-8 locale themselves.
+export LC_ALL=C.UTF-8
 
 # fenster <title>: the first shown window on the display whose title matches the regular
 # expression, empty when there is none.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The publisher's build values with every special character, in a build of their own: the About
-# dialog shows them as configured, the AppStream file is valid and names the publisher, and the
-# .deb's control fields carry them whole.
+# The publisher's build values with every special character, given on the command line as a
+# publisher gives them: the AppStream data are valid and name the publisher, and the .deb's control
+# fields carry them whole. Made by the program's own modules and template (tests/paketwerte),
+# without building the program; the About dialog's lines are tst_herausgeber_sonderzeichen's.
 # Usage: buildwerte-paket.sh
 set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)
@@ -12,16 +13,12 @@ bau=$(mktemp -d)
 trap 'rm -rf "$bau"' EXIT
 
 echo "publisher: $sonderzeichen_name"
-# Unoptimised and without debug information: it is built for these checks only, and in half the
-# time.
-cmake -S "$hier/.." -B "$bau" -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=None \
-  -DKARDOLIN_PUBLISHER_NAME="$sonderzeichen_name" \
-  -DKARDOLIN_PUBLISHER_EMAIL="$email" -DKARDOLIN_COPYRIGHT="$sonderzeichen_copyright" >/dev/null
-cmake --build "$bau" --parallel "$(nproc)" --target Kardolin tst_frmabout >/dev/null
+check "configured" eval 'cmake -S "$hier/paketwerte" -B "$bau" \
+  -DKARDOLIN_PUBLISHER_NAME="$sonderzeichen_name" -DKARDOLIN_PUBLISHER_EMAIL="$email" \
+  -DKARDOLIN_COPYRIGHT="$sonderzeichen_copyright" >"$bau/konfiguration.log" 2>&1' ||
+  cat "$bau/konfiguration.log"
 
-check "About dialog" env QT_QPA_PLATFORM=offscreen "$bau/tests/tst_frmabout" herausgeber
-
-metainfo=$(ls "$bau"/app/*.metainfo.xml)
+metainfo=$(ls "$bau"/*.metainfo.xml 2>/dev/null || true)
 check "AppStream file valid" appstreamcli validate --no-net "$metainfo"
 # An unreadable file fails this check too instead of ending the script.
 entwickler=$(python3 -c 'import sys, xml.etree.ElementTree as x

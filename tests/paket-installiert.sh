@@ -2,8 +2,9 @@
 # The .deb installed as a user installs it, with apt and its recommendations: the system
 # information tool it recommends comes with it, and "Systeminfo..." in the installed program's
 # About dialog starts it. On a virtual display with a window manager, which can neither resize
-# nor maximise the main window, under openbox and under fluxbox. The package is removed again
-# afterwards (the tool stays, as apt leaves an installed recommendation).
+# nor maximise the main window, under openbox and under fluxbox. Afterwards the machine's packages
+# are as they were: what the test installed is purged again, and a kardolin the user had installed
+# is put back as it was, also when a check fails or the test is stopped.
 # Usage: paket-installiert.sh <build-dir> (as root: it installs into the system)
 set -euo pipefail
 build=$1
@@ -16,6 +17,9 @@ fi
 source "$(dirname "$0")/../scripts/virtuelle-anzeige.sh"
 source "$(dirname "$0")/pruefung.sh"
 installiert() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+# One line a package the machine knows: name, version and dpkg's state ("ii", "rc", ...).
+pakete() { dpkg-query -W -f='${binary:Package} ${Version} ${db:Status-Abbrev}\n' | sed 's/ *$//' | sort; }
+apt() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=1800 "$@"; }
 
 cd "$build"
 cpack -G DEB >/dev/null
@@ -24,17 +28,46 @@ empfehlungen=$(dpkg-deb --field "$deb" Recommends)
 echo "Recommends: $empfehlungen"
 check "the package recommends hardinfo" grep -q '^hardinfo\b' <<<"$empfehlungen"
 
-anzeige_pid= fenstermanager_pid= programm_pid= programm_meldungen= werkzeug= schon_installiert=
-installiert kardolin && schon_installiert=1
-aufraeumen() {
+anzeige_pid= fenstermanager_pid= programm_pid= programm_meldungen= werkzeug= sicherung= automatisch=
+vorher=$(mktemp)
+pakete >"$vorher"
+# The user's own kardolin, packed again from what is installed, to be put back afterwards.
+if installiert kardolin; then
+  sicherung=$(mktemp -d)
+  (cd "$sicherung" && dpkg-repack kardolin >/dev/null)
+  apt-mark showauto kardolin | grep -q . && automatisch=1
+  echo "a kardolin was installed ($(dpkg-query -W -f='${Version}' kardolin)); it is put back afterwards"
+fi
+zurueckgestellt=
+zurueckstellen() {
+  [ -z "$zurueckgestellt" ] || return 0
+  zurueckgestellt=1
   kill $werkzeug $programm_pid $fenstermanager_pid $anzeige_pid 2>/dev/null || true
   rm -f "$programm_meldungen"
-  [ -n "$schon_installiert" ] || apt-get remove -y -qq kardolin >/dev/null 2>&1 || true
+  # Installed by this test: the packages installed now that were not before. Those that had only
+  # their configuration left keep it, as before; the others go with theirs. One that was installed
+  # before stays, whatever its version now (the check at the end would show a change).
+  local neu=() restlich=() name rest
+  while read -r name rest; do
+    if grep -q "^$name .* ii$" "$vorher"; then
+      continue
+    elif grep -q "^$name .* rc$" "$vorher"; then
+      restlich+=("$name")
+    else
+      neu+=("$name")
+    fi
+  done < <(pakete | grep ' ii$')
+  [ ${#neu[@]} -eq 0 ] || apt purge -y -qq "${neu[@]}" >/dev/null 2>&1 || true
+  [ ${#restlich[@]} -eq 0 ] || apt remove -y -qq "${restlich[@]}" >/dev/null 2>&1 || true
+  if [ -n "$sicherung" ]; then
+    dpkg -i "$sicherung"/kardolin_*.deb >/dev/null || true
+    [ -z "$automatisch" ] || apt-mark auto kardolin >/dev/null
+    rm -rf "$sicherung"
+  fi
 }
-trap aufraeumen EXIT
+trap 'zurueckstellen; rm -f "$vorher"' EXIT
 # apt waits for another installation's lock, as scripts/setup does.
-DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=1800 \
-  -o APT::Install-Recommends=true install -y -qq "$deb" >/dev/null
+apt -o APT::Install-Recommends=true install -y -qq "$deb" >/dev/null
 check "kardolin installed" installiert kardolin
 check "hardinfo installed as its recommendation" installiert hardinfo
 
@@ -44,7 +77,7 @@ check "hardinfo installed as its recommendation" installiert hardinfo
 fest_unter() {
   local groesse_vorher was
   programm_zeigen "Häufigkeit von Ziffern berechen" "$1" 1024x768x24 env QT_QPA_PLATFORM=xcb \
-    Kardolin || true
+    kardolin || true
   haupt=$programm_fenster
   check "under $1: the installed program shows its main window" test -n "$haupt"
   if [ -z "$haupt" ]; then
@@ -81,6 +114,11 @@ wait $programm_pid $fenstermanager_pid $anzeige_pid 2>/dev/null || true
 rm -f "$programm_meldungen"
 # A window manager of another family, which reads the window's size hints in its own way.
 fest_unter fluxbox
+
+zurueckstellen
+unterschied=$(diff "$vorher" <(pakete)) || true
+check "the machine's packages are as before the test" test -z "$unterschied"
+[ -z "$unterschied" ] || echo "$unterschied"
 
 echo
 echo "$passed passed, $failed failed"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the .deb with CPack, unpacks it with dpkg-deb -x into a temporary folder, checks the
+# Builds the .deb with CPack, has lintian judge it, unpacks it with dpkg-deb -x into a temporary folder, checks the
 # installed paths, validates the desktop and AppStream files as installed, and starts the unpacked
 # program under a virtual X server until its main window is on the screen.
 # Usage: paket.sh <build-dir> <app-id>
@@ -22,11 +22,15 @@ for dependency in libqt6widgets6 qt6-qpa-plugins fonts-liberation2 qt6-translati
   dpkg-deb --field "$deb" Depends | grep -q "$dependency" || fail "Depends lacks $dependency"
 done
 
+# Debian's own judgement of the package: any error or warning fails.
+meldungen=$(lintian --fail-on error,warning "$deb" 2>/dev/null) || fail "lintian: $meldungen"
+echo "lintian: no error, no warning"
+
 root=$(mktemp -d)
 anzeige_pid= programm_pid= programm_meldungen=
 trap 'kill $programm_pid $anzeige_pid 2>/dev/null || true; rm -rf "$root" "$programm_meldungen"' EXIT
 dpkg-deb -x "$deb" "$root"
-for path in usr/bin/Kardolin "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
+for path in usr/bin/kardolin "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
     "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
   [ -e "$root/$path" ] || fail "missing /$path"
 done
@@ -42,7 +46,7 @@ meldung=$(desktop_datei_gueltig "$root/usr/share/applications/$id.desktop") ||
 meldung=$(appstream_gueltig "$root/usr/share/metainfo/$id.metainfo.xml") || fail "metainfo: $meldung"
 
 if programm_zeigen "Häufigkeit von Ziffern berechen" "" 800x600x24 env QT_QPA_PLATFORM=xcb \
-  "$root/usr/bin/Kardolin"; then
+  "$root/usr/bin/kardolin"; then
   kill -0 $programm_pid 2>/dev/null || fail "the program ended"
   echo "1 passed, 0 failed"
   exit 0

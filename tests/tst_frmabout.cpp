@@ -36,7 +36,6 @@ private slots:
     void enterAufSysteminfo();
     void systeminfoMeldung();
     void verweise();
-    void herausgeber();
     void verweisKlicks_data();
     void verweisKlicks();
     void verweisOhneProgramm();
@@ -378,13 +377,6 @@ void tst_frmAbout::systeminfoMeldung()
     QTest::keyClick(dialog.get(), Qt::Key_S, Qt::AltModifier);
     // A mnemonic animates the click, which lands a moment later.
     QTRY_COMPARE(waechter->behandelte, 2);
-}
-
-void tst_frmAbout::herausgeber()
-{
-    // Whatever characters the publisher's name and copyright line hold, they show as configured.
-    QCOMPARE(text("Label1"), QString::fromUtf8(QByteArray::fromHex(KARDOLIN_HERAUSGEBER_HEX)));
-    QCOMPARE(text("Label6"), QString::fromUtf8(QByteArray::fromHex(KARDOLIN_COPYRIGHT_HEX)));
 }
 
 void tst_frmAbout::verweise()

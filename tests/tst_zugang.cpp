@@ -319,13 +319,14 @@ void tst_Zugang::fokusBeimLauf()
 void tst_Zugang::ansagenImBildtakt()
 {
     // 100,000 numbers change the bar and 50,000 the list; a screen reader must not be flooded
-    // with them, but hear about as often as the screen is repainted.
+    // with them: it hears each about twice a second, which it keeps up with even when the
+    // machine is slow, and the last step before the result.
     QElapsedTimer uhr;
     uhr.start();
     rechnen(QStringLiteral("0"), QStringLiteral("99999"));
     const qint64 dauer = uhr.elapsed();
     QCOMPARE(element<QLabel>("Label5")->text(), QStringLiteral("50000 Ziffern"));
-    const int hoechstens = int(dauer / 16) + 3;
+    const int hoechstens = int(dauer / 500) + 3;
     qInfo("run of %lld ms: %d list and %d bar announcements", dauer,
           anzahl(QStringLiteral("Label6"), QAccessible::NameChanged),
           anzahl(QStringLiteral("ProgressBar1"), QAccessible::ValueChanged));
@@ -333,6 +334,21 @@ void tst_Zugang::ansagenImBildtakt()
     const int balken = anzahl(QStringLiteral("ProgressBar1"), QAccessible::ValueChanged);
     QVERIFY2(liste >= 1 && liste <= hoechstens, qPrintable(QString::number(liste)));
     QVERIFY2(balken >= 1 && balken <= hoechstens, qPrintable(QString::number(balken)));
+
+    // The full bar is told before the result, not half a second after it, where it would cut
+    // the result off.
+    const auto letzterBalken =
+        std::find_if(ereignisse.crbegin(), ereignisse.crend(), [](const Ereignis &e) {
+            return e.name == QStringLiteral("ProgressBar1") && e.typ == QAccessible::ValueChanged;
+        });
+    const auto ergebnis =
+        std::find_if(ereignisse.crbegin(), ereignisse.crend(), [](const Ereignis &e) {
+            return e.typ == QAccessible::ObjectShow && e.rolle == QAccessible::Notification;
+        });
+    QVERIFY(ergebnis != ereignisse.crend() && letzterBalken != ereignisse.crend());
+    QCOMPARE(ergebnis->gelesen, QStringLiteral("Ergebnis: 50000 Ziffern"));
+    QVERIFY2(letzterBalken > ergebnis, "the bar was told after the result");
+    QCOMPARE(letzterBalken->wert.toDouble(), 100000.0);
 
     // The list is read from its newest entry, whole entries only, but not all 50,000 of them.
     const QString gelesen = zugang(element("Label6"))->text(QAccessible::Name);
