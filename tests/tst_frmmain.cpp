@@ -63,6 +63,8 @@ private slots:
     void menueTasteImFeld_data();
     void menueTasteImFeld();
     void keinTastaturmenueWaehrendLauf();
+    void rechtsklickSonstOhneMenue_data();
+    void rechtsklickSonstOhneMenue();
     void festeGroesse_data();
     void festeGroesse();
 
@@ -859,6 +861,27 @@ void tst_frmMain::keinTastaturmenueWaehrendLauf()
     QMenu *danach = offenesMenue();
     QVERIFY(danach);
     danach->close();
+}
+
+void tst_frmMain::rechtsklickSonstOhneMenue_data()
+{
+    QTest::addColumn<QString>("ziel");
+    for (const char *ziel : {"cmdBerechnen", "Option2", "frmMain"})
+        QTest::newRow(ziel) << ziel;
+}
+
+void tst_frmMain::rechtsklickSonstOhneMenue()
+{
+    // The keyboard's menu is not the mouse's: a right-click beside the result and the list offers
+    // nothing, as before.
+    QFETCH(QString, ziel);
+    QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
+    QVERIFY(istLeerlauf());
+    QMenu *menue =
+        kontextmenue(ziel == fenster->objectName() ? fenster.get() : element(qPrintable(ziel)));
+    if (menue)
+        menue->close();
+    QCOMPARE(menue, nullptr);
 }
 
 // What a window manager may do to a window that its size hints say is fixed: resize it, maximise
