@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -295,16 +296,68 @@ void frmMain::cmdHilfe_Click()
     dialog.exec();
 }
 
-void frmMain::kopiermenueZeigen(QWidget *anzeige, const QPoint &ort)
+QMenu *frmMain::kopiermenue(QWidget *eltern)
 {
     // During a run the texts change under the menu, and the window takes no other input either.
     if (!cmdBerechnen->isEnabled())
-        return;
-    auto *menue = new QMenu(anzeige);
+        return nullptr;
+    auto *menue = new QMenu(eltern);
     menue->setAttribute(Qt::WA_DeleteOnClose);
-    const Feld feld = anzeige == Label5 ? Feld::Label5 : Feld::Label6;
-    menue->addAction(QStringLiteral("&Kopieren"), this, [this, feld] { antwortKopieren(feld); });
+    return menue;
+}
+
+void frmMain::kopiereintrag(QMenu *menue, const QString &text, Feld feld)
+{
+    menue->addAction(text, this, [this, feld] { antwortKopieren(feld); });
+}
+
+void frmMain::kopiermenueZeigen(QWidget *anzeige, const QPoint &ort)
+{
+    QMenu *menue = kopiermenue(anzeige);
+    if (!menue)
+        return;
+    kopiereintrag(menue, QStringLiteral("&Kopieren"),
+                  anzeige == Label5 ? Feld::Label5 : Feld::Label6);
     menue->popup(anzeige->mapToGlobal(ort));
+}
+
+void frmMain::kopiermenuePerTastaturZeigen()
+{
+    // One menu for both: the keyboard reaches neither the result nor the list, which never take
+    // the focus. Two entries both called "Kopieren" could not be told apart, so each names what
+    // it copies with the window's own words for it.
+    QMenu *menue = kopiermenue(this);
+    if (!menue)
+        return;
+    kopiereintrag(menue, QStringLiteral("&Ergebnis kopieren"), Feld::Label5);
+    kopiereintrag(menue, QStringLiteral("&Gezählte Ziffern kopieren"), Feld::Label6);
+    // Below the result, whatever the mouse pointer's place: the menu belongs to the answer.
+    menue->popup(Label5->mapToGlobal(Label5->rect().bottomLeft()));
+    // With its first entry chosen, as a menu opened by key is: Enter takes it, and a screen
+    // reader speaks the entry along with the menu.
+    menue->setActiveAction(menue->actions().constFirst());
+}
+
+void frmMain::kontextmenueAnfordern(Qt::KeyboardModifiers mods)
+{
+    // What Windows does for both keys and X11 for the menu key, before the key itself arrives (so
+    // the key then goes to the menu already open): ask the control with the focus for its menu,
+    // at its caret or its middle. A field opens its own; anything else leaves the request to the
+    // window.
+    QWidget *ziel = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    const QPoint ort = ziel->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent anfrage(QContextMenuEvent::Keyboard, ort, ziel->mapToGlobal(ort), mods);
+    QApplication::sendEvent(ziel, &anfrage);
+}
+
+void frmMain::contextMenuEvent(QContextMenuEvent *ereignis)
+{
+    // A right-click on the window, a button or an option still offers nothing.
+    if (ereignis->reason() != QContextMenuEvent::Keyboard) {
+        QWidget::contextMenuEvent(ereignis);
+        return;
+    }
+    kopiermenuePerTastaturZeigen();
 }
 
 void frmMain::antwortKopieren(Feld feld)
@@ -377,6 +430,13 @@ void frmMain::keyPressEvent(QKeyEvent *ereignis)
         ereignis->accept();
         return;
     default:
+        // The menu key and Shift+F10 that no menu has taken yet.
+        if (ereignis->key() == Qt::Key_Menu ||
+            ereignis->keyCombination() == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)) {
+            kontextmenueAnfordern(ereignis->modifiers());
+            ereignis->accept();
+            return;
+        }
         QWidget::keyPressEvent(ereignis);
     }
 }

@@ -14,6 +14,7 @@ class ListenAnzeige;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -46,6 +47,7 @@ protected:
     void keyPressEvent(QKeyEvent *ereignis) override;
     void closeEvent(QCloseEvent *ereignis) override;
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+    void contextMenuEvent(QContextMenuEvent *ereignis) override;
 
 private:
     void cmdBerechnen_Click();
@@ -53,6 +55,10 @@ private:
     void cmdHilfe_Click();
     void fokusGewechselt(QWidget *neu);
     void kopiermenueZeigen(QWidget *anzeige, const QPoint &ort);
+    void kopiermenuePerTastaturZeigen();
+    QMenu *kopiermenue(QWidget *eltern);
+    void kopiereintrag(QMenu *menue, const QString &text, Feld feld);
+    void kontextmenueAnfordern(Qt::KeyboardModifiers mods);
     void antwortKopieren(Feld feld);
 
     QGroupBox *Frame1;

@@ -58,6 +58,13 @@ private slots:
     void antwortKopieren_data();
     void antwortKopieren();
     void keinKopierenWaehrendLauf();
+    void kopierenPerTastatur_data();
+    void kopierenPerTastatur();
+    void menueTasteImFeld_data();
+    void menueTasteImFeld();
+    void keinTastaturmenueWaehrendLauf();
+    void rechtsklickSonstOhneMenue_data();
+    void rechtsklickSonstOhneMenue();
     void festeGroesse_data();
     void festeGroesse();
 
@@ -714,6 +721,167 @@ void tst_frmMain::keinKopierenWaehrendLauf()
     QMenu *danach = kontextmenue(element("Label6"));
     QVERIFY(danach);
     danach->close();
+}
+
+namespace
+{
+
+// The menu that is open, or none.
+QMenu *offenesMenue()
+{
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+QStringList eintraege(const QMenu *menue)
+{
+    QStringList texte;
+    for (const QAction *aktion : menue->actions())
+        if (!aktion->isSeparator())
+            texte << aktion->text();
+    return texte;
+}
+
+} // namespace
+
+void tst_frmMain::kopierenPerTastatur_data()
+{
+    QTest::addColumn<QString>("fokus");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("mods");
+    QTest::addColumn<QString>("anzeige");
+    for (const char *fokus : {"cmdBerechnen", "Option2", "cmdHilfe", "frmMain"})
+        for (const char *anzeige : {"Label5", "Label6"}) {
+            QTest::addRow("menu key on %s, %s", fokus, anzeige)
+                << fokus << int(Qt::Key_Menu) << int(Qt::NoModifier) << anzeige;
+            QTest::addRow("Shift+F10 on %s, %s", fokus, anzeige)
+                << fokus << int(Qt::Key_F10) << int(Qt::ShiftModifier) << anzeige;
+        }
+}
+
+void tst_frmMain::kopierenPerTastatur()
+{
+    QFETCH(QString, fokus);
+    QFETCH(int, taste);
+    QFETCH(int, mods);
+    QFETCH(QString, anzeige);
+    QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
+    QVERIFY(istLeerlauf());
+    QClipboard *ablage = QGuiApplication::clipboard();
+    ablage->setText(QStringLiteral("vorher"));
+    KARDOLIN_VORAUSSETZUNG(ablage->text() == QLatin1String("vorher"),
+                           "this platform has no clipboard");
+
+    // What the mouse's menu copies, to compare with.
+    QMenu *maus = kontextmenue(element(qPrintable(anzeige)));
+    QVERIFY(maus);
+    QTest::keyClick(maus, Qt::Key_K);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    const QString erwartet = ablage->text();
+    QCOMPARE(erwartet, anzeige == QLatin1String("Label5") ? orakel::ergebnisText(21)
+                                                          : orakel::liste(0, 100, 1));
+    ablage->setText(QStringLiteral("vorher"));
+
+    QWidget *ziel = fokus == fenster->objectName() ? fenster.get() : element(qPrintable(fokus));
+    ziel->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), ziel);
+    QTest::keyClick(ziel, Qt::Key(taste), Qt::KeyboardModifiers(mods));
+    QMenu *menue = offenesMenue();
+    QVERIFY(menue);
+    QCOMPARE(eintraege(menue),
+             (QStringList{"&Ergebnis kopieren", QStringLiteral("&Gezählte Ziffern kopieren")}));
+    QCOMPARE(menue->activeAction(), menue->actions().constFirst());
+    // Below the result, wherever the mouse pointer is.
+    const QWidget *label5 = element("Label5");
+    QCOMPARE(menue->pos(), label5->mapToGlobal(label5->rect().bottomLeft()));
+
+    if (anzeige == QLatin1String("Label6"))
+        QTest::keyClick(menue, Qt::Key_Down);
+    QTest::keyClick(menue, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(ablage->text(), erwartet);
+    QCOMPARE(QApplication::focusWidget(), ziel);
+}
+
+void tst_frmMain::menueTasteImFeld_data()
+{
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("mods");
+    for (const char *feld : {"Text1", "Text2", "Text3"}) {
+        QTest::addRow("menu key in %s", feld) << feld << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::addRow("Shift+F10 in %s", feld)
+            << feld << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+}
+
+void tst_frmMain::menueTasteImFeld()
+{
+    // A field keeps its own menu, with Qt's entries for its text.
+    QFETCH(QString, feld);
+    QFETCH(int, taste);
+    QFETCH(int, mods);
+    QWidget *ziel = element(qPrintable(feld));
+    ziel->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), ziel);
+    QTest::keyClick(ziel, Qt::Key(taste), Qt::KeyboardModifiers(mods));
+    QMenu *menue = offenesMenue();
+    QVERIFY(menue);
+    const QString alle = eintraege(menue).join(u'|');
+    QWidget *eltern = menue->parentWidget();
+    menue->close();
+    QCOMPARE(eltern, ziel);
+    QVERIFY2(alle.contains(QStringLiteral("Alles auswählen")), qPrintable(alle));
+    QVERIFY2(!alle.contains(QStringLiteral("Ergebnis")), qPrintable(alle));
+}
+
+void tst_frmMain::keinTastaturmenueWaehrendLauf()
+{
+    element<QLineEdit>("Text2")->setText(QStringLiteral("99999"));
+    auto *balken = element<FortschrittsBalken>("ProgressBar1");
+    QStringList geoeffnet;
+    BeiBalkenstand taster(balken, 100, [&] {
+        // At the widget with the focus, or at the window when none has it, as a key arrives.
+        QWidget *ziel = QApplication::focusWidget() ? QApplication::focusWidget() : fenster.get();
+        for (const auto &[taste, mods] :
+             {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+            QTest::keyClick(ziel, taste, mods);
+            if (QMenu *menue = offenesMenue()) {
+                geoeffnet << eintraege(menue).join(u'|');
+                menue->close();
+            }
+        }
+        QTest::mouseClick(element("cmdAbbrechen"), Qt::LeftButton);
+    });
+    taster.start();
+    QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
+    QCOMPARE(ergebnis(), QStringLiteral("Abgebrochen ..."));
+    QCOMPARE(geoeffnet, QStringList());
+    // After the run it is offered again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+    QMenu *danach = offenesMenue();
+    QVERIFY(danach);
+    danach->close();
+}
+
+void tst_frmMain::rechtsklickSonstOhneMenue_data()
+{
+    QTest::addColumn<QString>("ziel");
+    for (const char *ziel : {"cmdBerechnen", "Option2", "frmMain"})
+        QTest::newRow(ziel) << ziel;
+}
+
+void tst_frmMain::rechtsklickSonstOhneMenue()
+{
+    // The keyboard's menu is not the mouse's: a right-click beside the result and the list offers
+    // nothing, as before.
+    QFETCH(QString, ziel);
+    QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
+    QVERIFY(istLeerlauf());
+    QMenu *menue =
+        kontextmenue(ziel == fenster->objectName() ? fenster.get() : element(qPrintable(ziel)));
+    if (menue)
+        menue->close();
+    QCOMPARE(menue, nullptr);
 }
 
 // What a window manager may do to a window that its size hints say is fixed: resize it, maximise

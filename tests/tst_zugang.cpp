@@ -9,12 +9,14 @@
 #include "listenanzeige.h"
 #include "orakel.h"
 #include "verweisempfang.h"
+#include "voraussetzung.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -32,6 +34,8 @@ namespace
 // The change events the windows sent, as a bridge would receive them; for a value, the range a
 // reader would read with it at that moment, for an object shown, its role and name then.
 struct Ereignis {
+    const QObject *objekt = nullptr;
+    int kind = -1;
     QString name;
     QAccessible::Event typ = QAccessible::InvalidEvent;
     QVariant wert;
@@ -45,6 +49,8 @@ QList<Ereignis> ereignisse;
 void aufzeichnen(QAccessibleEvent *event)
 {
     Ereignis ereignis;
+    ereignis.objekt = event->object();
+    ereignis.kind = event->child();
     ereignis.name = event->object() ? event->object()->objectName() : QString();
     ereignis.typ = event->type();
     QAccessibleInterface *schnittstelle = event->accessibleInterface();
@@ -132,6 +138,12 @@ private slots:
     void felderGanz_data();
     void felderGanz();
     void felderBearbeitbar();
+    void gesperrteFelderBleiben_data();
+    void gesperrteFelderBleiben();
+    void feldWaehrendLaufBleibt();
+    void optionWaehrendLaufBleibt();
+    void keinKopierenWaehrendLauf();
+    void kopiermenuePerTastatur();
     void infoFenster();
 
 private:
@@ -729,6 +741,134 @@ void tst_Zugang::felderBearbeitbar()
     QVERIFY(!feld->hasSelectedText());
     lesen->setCursorPosition(1);
     QCOMPARE(lesen->cursorPosition(), 1);
+}
+
+void tst_Zugang::gesperrteFelderBleiben_data()
+{
+    QTest::addColumn<QString>("bearbeitung");
+    for (const char *bearbeitung : {"insertText", "deleteText", "replaceText"})
+        QTest::newRow(bearbeitung) << bearbeitung;
+}
+
+void tst_Zugang::gesperrteFelderBleiben()
+{
+    // A reader's user cannot edit a field that nobody at the keyboard can.
+    QFETCH(QString, bearbeitung);
+    auto *feld = element<QLineEdit>("Text2");
+    feld->setText(QStringLiteral("100"));
+    QAccessibleEditableTextInterface *schreiben = zugang(feld)->editableTextInterface();
+    QVERIFY(schreiben);
+    const auto bearbeiten = [&] {
+        if (bearbeitung == QLatin1String("insertText"))
+            schreiben->insertText(1, QStringLiteral("7"));
+        else if (bearbeitung == QLatin1String("deleteText"))
+            schreiben->deleteText(0, 1);
+        else
+            schreiben->replaceText(0, 3, QStringLiteral("7"));
+    };
+    feld->setEnabled(false);
+    bearbeiten();
+    QCOMPARE(feld->text(), QStringLiteral("100"));
+    // Enabled again, the same edit goes through.
+    feld->setEnabled(true);
+    bearbeiten();
+    QVERIFY(feld->text() != QLatin1String("100"));
+}
+
+void tst_Zugang::feldWaehrendLaufBleibt()
+{
+    // A run disables the fields; editing the range through the interface under a running count
+    // would leave the field, the bar and the result telling three different stories.
+    element<QLineEdit>("Text2")->setText(QStringLiteral("3000"));
+    auto *balken = element<FortschrittsBalken>("ProgressBar1");
+    QString waehrend;
+    BeiBalkenstand bearbeiter(balken, 100, [&] {
+        QAccessibleEditableTextInterface *schreiben =
+            zugang(element("Text2"))->editableTextInterface();
+        schreiben->replaceText(0, 4, QStringLiteral("7"));
+        schreiben->insertText(0, QStringLiteral("1"));
+        schreiben->deleteText(0, 2);
+        waehrend = element<QLineEdit>("Text2")->text();
+    });
+    bearbeiter.start();
+    QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
+    QCOMPARE(waehrend, QStringLiteral("3000"));
+    QCOMPARE(element<QLineEdit>("Text2")->text(), QStringLiteral("3000"));
+    QCOMPARE(element<QLabel>("Label5")->text(),
+             orakel::ergebnisText(orakel::ziffernZaehlen(0, 3000, 1)));
+    QAccessibleValueInterface *wert = zugang(element("ProgressBar1"))->valueInterface();
+    QCOMPARE(wert->maximumValue().toDouble(), 3001.0);
+    QCOMPARE(wert->currentValue().toDouble(), 3001.0);
+}
+
+void tst_Zugang::optionWaehrendLaufBleibt()
+{
+    element<QLineEdit>("Text2")->setText(QStringLiteral("3000"));
+    auto *balken = element<FortschrittsBalken>("ProgressBar1");
+    bool gedrueckt = false;
+    QStringList angeboten;
+    BeiBalkenstand druecker(balken, 100, [&] {
+        QAccessibleActionInterface *aktionen = zugang(element("Option3"))->actionInterface();
+        angeboten = aktionen->actionNames();
+        aktionen->doAction(QAccessibleActionInterface::pressAction());
+        aktionen->doAction(QAccessibleActionInterface::toggleAction());
+        gedrueckt = true;
+    });
+    druecker.start();
+    QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
+    QVERIFY(gedrueckt);
+    QVERIFY2(!angeboten.contains(QAccessibleActionInterface::pressAction()),
+             qPrintable(angeboten.join(u',')));
+    QVERIFY(element<QRadioButton>("Option1")->isChecked());
+    QVERIFY(!element<QRadioButton>("Option3")->isChecked());
+}
+
+void tst_Zugang::keinKopierenWaehrendLauf()
+{
+    QClipboard *ablage = QGuiApplication::clipboard();
+    ablage->setText(QStringLiteral("vorher"));
+    KARDOLIN_VORAUSSETZUNG(ablage->text() == QLatin1String("vorher"),
+                           "this platform has no clipboard");
+    element<QLineEdit>("Text2")->setText(QStringLiteral("3000"));
+    auto *balken = element<FortschrittsBalken>("ProgressBar1");
+    QString waehrend;
+    BeiBalkenstand kopierer(balken, 100, [&] {
+        zugang(element("Label6"))->actionInterface()->doAction(QStringLiteral("Kopieren"));
+        waehrend = ablage->text();
+    });
+    kopierer.start();
+    QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
+    QCOMPARE(waehrend, QStringLiteral("vorher"));
+    QCOMPARE(ablage->text(), QStringLiteral("vorher"));
+}
+
+void tst_Zugang::kopiermenuePerTastatur()
+{
+    // The menu the menu key opens is Qt's own menu, read as a popup menu with its entries, its
+    // first one focused: what a reader speaks when it opens.
+    rechnen(QStringLiteral("0"), QStringLiteral("100"));
+    ereignisse.clear();
+    QTest::keyClick(element("cmdBerechnen"), Qt::Key_Menu);
+    auto *menue = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menue);
+    QAccessibleInterface *schnittstelle = zugang(menue);
+    QCOMPARE(schnittstelle->role(), QAccessible::PopupMenu);
+    QStringList namen;
+    for (int k = 0; k < schnittstelle->childCount(); ++k) {
+        QCOMPARE(schnittstelle->child(k)->role(), QAccessible::MenuItem);
+        namen << schnittstelle->child(k)->text(QAccessible::Name);
+    }
+    QCOMPARE(namen, (QStringList{QStringLiteral("Ergebnis kopieren"),
+                                 QStringLiteral("Gezählte Ziffern kopieren")}));
+    QVERIFY(schnittstelle->child(0)->state().focused);
+    const auto gesendet = [&](QAccessible::Event typ, int kind) {
+        return std::any_of(ereignisse.cbegin(), ereignisse.cend(), [&](const Ereignis &e) {
+            return e.objekt == menue && e.typ == typ && e.kind == kind;
+        });
+    };
+    QVERIFY(gesendet(QAccessible::PopupMenuStart, -1));
+    QVERIFY(gesendet(QAccessible::Focus, 0));
+    menue->close();
 }
 
 void tst_Zugang::infoFenster()

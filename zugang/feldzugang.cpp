@@ -160,21 +160,29 @@ QString FeldZugang::attributes(int, int *anfang, int *ende) const
     return QString();
 }
 
-// Edits go through the field's own editing, which keeps its length limit and its undo.
+// Edits go through the field's own editing, which keeps its length limit and its undo, and only
+// while the field is enabled: a reader's user may not do what nobody at the keyboard can, such as
+// change the range under a running count. Selecting stays, as it changes nothing.
 void FeldZugang::deleteText(int anfang, int ende)
 {
+    if (!feld()->isEnabled())
+        return;
     feld()->setSelection(anfang, ende - anfang);
     feld()->del();
 }
 
 void FeldZugang::insertText(int stelle, const QString &text)
 {
+    if (!feld()->isEnabled())
+        return;
     feld()->setCursorPosition(stelle);
     feld()->insert(text);
 }
 
 void FeldZugang::replaceText(int anfang, int ende, const QString &text)
 {
+    if (!feld()->isEnabled())
+        return;
     feld()->setSelection(anfang, ende - anfang);
     feld()->insert(text);
 }
