@@ -131,6 +131,29 @@ frmMain::frmMain(QWidget *parent)
     setWindowTitle(QStringLiteral("Häufigkeit von Ziffern berechen"));
     FesteGroesse::einrichten(this, QSize(twips(5055), twips(4830)));
 
+    eingabenAufbauen();
+    ausgabeAufbauen();
+    listeAufbauen();
+    verlaufAufbauen();
+    knoepfeAufbauen();
+    tastaturEinrichten();
+    elementeVerzeichnen();
+    verbinden();
+
+    // The result label must also hold the longest text a run writes there.
+    Label5->setText(QStringLiteral("Wird berechnet ..."));
+    schrift::einpassen(this);
+    Label5->clear();
+    // The list's place was drawn for a frame whose border runs through the middle of its caption;
+    // styles that put the border below the caption would have the first line cross it.
+    Label6->setContentsMargins(0, qMax(0, Frame3->contentsRect().top() - Label6->y()), 0, 0);
+    ergebnisAnsage = new Ansage(this);
+    Text1->setFocus(Qt::OtherFocusReason);
+}
+
+// The frame "Eingaben": the three fields with their labels, and the speed options.
+void frmMain::eingabenAufbauen()
+{
     Frame1 =
         rahmen(this, "Frame1", twipsRechteck(120, 120, 3135, 3015), QStringLiteral("Eingaben"));
     QLabel *Label1 = obenbuendigesLabel(Frame1, "Label1", twipsRechteck(240, 360, 1215, 375),
@@ -173,7 +196,11 @@ frmMain::frmMain(QWidget *parent)
     BeschriftungZugang::benennen(Label7, {Option1, Option2, Option3});
     for (QRadioButton *knopf : {Option1, Option2, Option3})
         OptionZugang::beschriften(knopf, Label7);
+}
 
+// The frame "Ausgabe": the result.
+void frmMain::ausgabeAufbauen()
+{
     Frame2 = rahmen(this, "Frame2", twipsRechteck(120, 3240, 3135, 855), QStringLiteral("Ausgabe"));
     QLabel *Label4 = obenbuendigesLabel(Frame2, "Label4", twipsRechteck(240, 360, 1095, 255),
                                         ergebnisTitel, tippT5);
@@ -181,13 +208,21 @@ frmMain::frmMain(QWidget *parent)
                                 tippT5);
     // The result is read as the label's own text, announced at every change; "Ergebnis:" names it.
     Label4->setBuddy(Label5);
+}
 
+// The frame "Gezählte Ziffern": the list of counted numbers.
+void frmMain::listeAufbauen()
+{
     Frame3 = rahmen(this, "Frame3", twipsRechteck(3360, 120, 1575, 3015),
                     QStringLiteral("Gezählte Ziffern"));
     Label6 = steuerelement<ListenAnzeige>(Frame3, "Label6", twipsRechteck(120, 240, 1335, 2715));
     Label6->setToolTip(QStringLiteral("Hier sehen Sie, bei einer langsamen Berechnung, die "
                                       "letzten berechneten Zahlen samt Ziffern ..."));
+}
 
+// The frame "Verlauf": the progress bar.
+void frmMain::verlaufAufbauen()
+{
     Frame4 =
         rahmen(this, "Frame4", twipsRechteck(3360, 3240, 1575, 855), QStringLiteral("Verlauf"));
     ProgressBar1 = steuerelement<FortschrittsBalken>(Frame4, "ProgressBar1",
@@ -195,7 +230,11 @@ frmMain::frmMain(QWidget *parent)
     ProgressBar1->setToolTip(
         QStringLiteral("Hier sehen Sie, wie weit die Berechnung vorangeschritten ist ..."));
     ProgressBar1->setAccessibleName(QStringLiteral("Verlauf"));
+}
 
+// The three buttons below the frames.
+void frmMain::knoepfeAufbauen()
+{
     cmdBerechnen = knopf<StandardKnopf>(
         this, "cmdBerechnen", twipsRechteck(120, 4200, 1575, 495), QStringLiteral("Berechnen"),
         QStringLiteral("Hiermit wird die Berechnung gestartet ..."));
@@ -207,7 +246,10 @@ frmMain::frmMain(QWidget *parent)
     cmdHilfe =
         knopf(this, "cmdHilfe", twipsRechteck(3360, 4200, 1575, 495), QStringLiteral("Hilfe"),
               QStringLiteral("Hiermit bekommen Sie nähere Informationen zu diesem Programm ..."));
+}
 
+void frmMain::tastaturEinrichten()
+{
     // Labels, frames and the bar never take the focus; only the tab stops below do.
     const QList<QWidget *> reihenfolge{Text1,   Text2,        Text3,        Option1, Option2,
                                        Option3, cmdBerechnen, cmdAbbrechen, cmdHilfe};
@@ -215,7 +257,10 @@ frmMain::frmMain(QWidget *parent)
         setTabOrder(reihenfolge[k - 1], reihenfolge[k]);
     for (QLineEdit *feld : {Text1, Text2, Text3})
         feld->installEventFilter(this);
+}
 
+void frmMain::elementeVerzeichnen()
+{
     elemente[platz(Element::cmdBerechnen)] = cmdBerechnen;
     elemente[platz(Element::cmdHilfe)] = cmdHilfe;
     elemente[platz(Element::cmdAbbrechen)] = cmdAbbrechen;
@@ -230,7 +275,10 @@ frmMain::frmMain(QWidget *parent)
     texte[platz(Feld::Text3)] = Text3;
     texte[platz(Feld::Label5)] = Label5;
     texte[platz(Feld::Label6)] = Label6;
+}
 
+void frmMain::verbinden()
+{
     // The answer can be taken away: a right-click on the result or the list offers to copy it.
     for (QWidget *anzeige : {static_cast<QWidget *>(Label5), static_cast<QWidget *>(Label6)}) {
         anzeige->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -245,16 +293,6 @@ frmMain::frmMain(QWidget *parent)
     connect(cmdHilfe, &QPushButton::clicked, this, &frmMain::cmdHilfe_Click);
     fokusVerbindung = connect(qApp, &QApplication::focusChanged, this,
                               [this](QWidget *, QWidget *neu) { fokusGewechselt(neu); });
-
-    // The result label must also hold the longest text a run writes there.
-    Label5->setText(QStringLiteral("Wird berechnet ..."));
-    schrift::einpassen(this);
-    Label5->clear();
-    // The list's place was drawn for a frame whose border runs through the middle of its caption;
-    // styles that put the border below the caption would have the first line cross it.
-    Label6->setContentsMargins(0, qMax(0, Frame3->contentsRect().top() - Label6->y()), 0, 0);
-    ergebnisAnsage = new Ansage(this);
-    Text1->setFocus(Qt::OtherFocusReason);
 }
 
 frmMain::~frmMain()

@@ -50,6 +50,16 @@ protected:
     void contextMenuEvent(QContextMenuEvent *ereignis) override;
 
 private:
+    // The window's parts, made by the constructor in this order.
+    void eingabenAufbauen();
+    void ausgabeAufbauen();
+    void listeAufbauen();
+    void verlaufAufbauen();
+    void knoepfeAufbauen();
+    void tastaturEinrichten();
+    void elementeVerzeichnen();
+    void verbinden();
+
     void cmdBerechnen_Click();
     void cmdAbbrechen_Click();
     void cmdHilfe_Click();
