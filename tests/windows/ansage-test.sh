@@ -32,8 +32,9 @@ export KARDOLIN_UIA_PROTOKOLL='C:\uia-ereignisse.txt'
 protokoll=$WINEPREFIX/drive_c/uia-ereignisse.txt
 anzeige_pid= fenstermanager_pid= programm_pid= programm_meldungen=
 cleanup() {
-  "$wineserver" -k 2>/dev/null || true
-  kill $programm_pid $fenstermanager_pid $anzeige_pid 2>/dev/null || true
+  # The program ends with the Wine session; its end is no news.
+  { "$wineserver" -k; [ -z "$programm_pid" ] || wait "$programm_pid"; } 2>/dev/null || true
+  kill $fenstermanager_pid $anzeige_pid 2>/dev/null || true
   rm -rf "$WINEPREFIX" "$programm_meldungen"
 }
 trap cleanup EXIT
