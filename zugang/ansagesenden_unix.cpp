@@ -1,4 +1,4 @@
 #include "ansagesenden.h"
 
-// Orca speaks the notification as it appears; anything more would be spoken twice.
+// Orca speaks the notification as it appears; AT-SPI is sent nothing besides.
 void ansageSenden(QWidget *, const QString &) {}

@@ -103,7 +103,7 @@ ende() {
   check "$was: its text \"$erwartet\"" test "$(cut -f5 <<<"$liste" | head -n 1)" = "$erwartet"
   check "$was: raised as kind Other, processing ImportantMostRecent" \
     test "$(cut -f2 <<<"$liste" | head -n 1)" = "4 1"
-  mitteilung_zeile=$((marke + $(seit "$marke" | awk -F'\t' '$1 == "Mitteilung" { print NR; exit }')))
+  mitteilung_zeile=$((marke + $(seit "$marke" | awk -F'\t' '!f && $1 == "Mitteilung" { print NR; f = 1 }')))
   letzter=$(head -n "$mitteilung_zeile" "$protokoll" | tr -d '\r' |
     awk -F'\t' 'NR > '"$marke"' && $1 == "Ereignis" && $2 == 20005 { n = $3 } END { print n }')
   check "$was: after the focus went back to \"Berechnen\"" test "$letzter" = Berechnen
