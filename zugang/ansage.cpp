@@ -1,5 +1,6 @@
 #include "ansage.h"
 
+#include "ansagesenden.h"
 #include "ansagezugang.h"
 #include "zugangsfabrik.h"
 
@@ -19,4 +20,5 @@ void Ansage::sagen(const QString &text)
     hide();
     setAccessibleName(text);
     show();
+    ansageSenden(this, text);
 }

@@ -9,7 +9,8 @@
 // focus. What Orca does speak at once is a notification that appears: this widget is one. It
 // paints nothing and takes neither the focus nor the mouse; each announcement hides it, gives it
 // the text as its name and shows it again. It stays shown in between, so that hiding it cannot
-// overtake the announcement in a reader's queue.
+// overtake the announcement in a reader's queue. Where readers need more than that (Windows), the
+// platform's part is sent with it (ansagesenden.h).
 class Ansage : public QWidget
 {
     Q_OBJECT

@@ -5,6 +5,9 @@
 //   fensterpruefer texte PREFIX   prints the title of the first visible window whose title starts
 //                                 with PREFIX, then the texts of its visible controls, one a line
 //                                 (UTF-8); exits 2 when there is no such window
+//   fensterpruefer uia TITLE      asks the window TITLE for its UI Automation root, as a screen
+//                                 reader's first request does; exits 0 when the window answered,
+//                                 1 when it did not, 2 when there is no such window
 #include "utf8.h"
 
 #include <windows.h>
@@ -53,6 +56,9 @@ BOOL CALLBACK steuerelement(HWND fenster, LPARAM)
     return TRUE;
 }
 
+// The object id a UI Automation client asks a window for (UiaRootObjectId).
+constexpr LPARAM uiaWurzel = -25;
+
 } // namespace
 
 int main()
@@ -79,6 +85,18 @@ int main()
                     static_cast<unsigned long long>(erweitert), rahmen ? ", sizing frame" : "",
                     maximieren ? ", maximise box" : "");
         return rahmen || maximieren ? 1 : 0;
+    }
+    if (was == L"uia") {
+        const HWND fenster = FindWindowW(nullptr, args[2]);
+        if (!fenster) {
+            std::printf("no window \"%s\"\n", utf8(args[2]).c_str());
+            return 2;
+        }
+        DWORD_PTR antwort = 0;
+        return SendMessageTimeoutW(fenster, WM_GETOBJECT, 0, uiaWurzel, SMTO_ABORTIFHUNG, 10000,
+                                   &antwort)
+                   ? 0
+                   : 1;
     }
     if (was == L"texte") {
         Suche suche{args[2]};
