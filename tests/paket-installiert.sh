@@ -16,14 +16,12 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 source "$(dirname "$0")/../scripts/virtuelle-anzeige.sh"
 source "$(dirname "$0")/pruefung.sh"
-installiert() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+source "$(dirname "$0")/../scripts/debian-paket.sh"
 # One line a package the machine knows: name, version and dpkg's state ("ii", "rc", ...).
 pakete() { dpkg-query -W -f='${binary:Package} ${Version} ${db:Status-Abbrev}\n' | sed 's/ *$//' | sort; }
 apt() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=1800 "$@"; }
 
-cd "$build"
-cpack -G DEB >/dev/null
-deb=$PWD/$(ls -t kardolin_*.deb | head -n 1)
+deb=$(deb_bauen "$build")
 empfehlungen=$(dpkg-deb --field "$deb" Recommends)
 echo "Recommends: $empfehlungen"
 check "the package recommends hardinfo" grep -q '^hardinfo\b' <<<"$empfehlungen"

@@ -12,9 +12,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 source "$(dirname "$0")/../scripts/virtuelle-anzeige.sh"
 source "$(dirname "$0")/validieren.sh"
 
-cd "$build"
-cpack -G DEB >/dev/null
-deb=$(ls -t kardolin_*.deb | head -n 1)
+source "$(dirname "$0")/../scripts/debian-paket.sh"
+deb=$(deb_bauen "$build")
 [ -f "$deb" ] || fail "no package built"
 echo "package: $deb"
 dpkg-deb --field "$deb" Package Version Depends Maintainer | sed 's/^/  /'
