@@ -45,16 +45,11 @@ zurueckstellen() {
   # Installed by this test: the packages installed now that were not before. Those that had only
   # their configuration left keep it, as before; the others go with theirs. One that was installed
   # before stays, whatever its version now (the check at the end would show a change).
-  local neu=() restlich=() name rest
-  while read -r name rest; do
-    if grep -q "^$name .* ii$" "$vorher"; then
-      continue
-    elif grep -q "^$name .* rc$" "$vorher"; then
-      restlich+=("$name")
-    else
-      neu+=("$name")
-    fi
-  done < <(pakete | grep ' ii$')
+  local neu=() restlich=() name zustand
+  while read -r name zustand; do
+    if [ "$zustand" = rc ]; then restlich+=("$name"); else neu+=("$name"); fi
+  done < <(pakete | awk 'NR == FNR { vorher[$1] = $NF; next }
+    $NF == "ii" && vorher[$1] != "ii" { print $1, (vorher[$1] == "rc" ? "rc" : "neu") }' "$vorher" -)
   [ ${#neu[@]} -eq 0 ] || apt purge -y -qq "${neu[@]}" >/dev/null 2>&1 || true
   [ ${#restlich[@]} -eq 0 ] || apt remove -y -qq "${restlich[@]}" >/dev/null 2>&1 || true
   if [ -n "$sicherung" ]; then
