@@ -1,7 +1,8 @@
 # Sourced by the commands that build Kardolin, from the project's folder.
 # bauen <build folder> [--target <target>] [<configure options>...]: installs what the build needs
 # (scripts/setup, with the packages of the array setup_zusatz when the caller sets it), configures
-# the folder quietly with those options and builds it, or only that target, on every core.
+# the folder quietly with those options, saying only which tests it leaves out, and builds it, or
+# only that target, on every core.
 bauen() {
   local ordner=$1 ziel=()
   shift
@@ -10,6 +11,9 @@ bauen() {
     shift 2
   fi
   scripts/setup ${setup_zusatz[@]+"${setup_zusatz[@]}"}
-  cmake -S . -B "$ordner" "$@" >/dev/null
+  local meldungen
+  meldungen=$(cmake -S . -B "$ordner" "$@")
+  # What the configure leaves out (a test that needs root, for one) is said, one line each.
+  sed -n 's/^-- \(Test .* left out: .*\)/\1/p' <<<"$meldungen"
   cmake --build "$ordner" --parallel "$(nproc)" "${ziel[@]}"
 }
