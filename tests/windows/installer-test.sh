@@ -145,13 +145,20 @@ geschaetzt=$(($(wert EstimatedSize)))
 check "installed programs: EstimatedSize $geschaetzt KiB, a number near the folder's $kib KiB" \
   test "$(typ EstimatedSize)" = REG_DWORD -a $((geschaetzt * 10)) -ge $((kib * 9)) \
     -a $((geschaetzt * 10)) -le $((kib * 11))
+# versionsrecord installer|uninstaller <file>: tst_windows reads the file's version record back.
+versionsrecord() {
+  local ausgabe
+  if ausgabe=$("$wine" 'C:\tst_windows.exe' "$1" "$2" 2>&1); then
+    ok "$1 version record"
+  else
+    bad "$1 version record"
+  fi
+  printf '%s\n' "$ausgabe" | tr -d '\r'
+}
 echo "-- the installer's version record"
-if ausgabe=$("$wine" 'C:\tst_windows.exe' installer "C:\\$(basename "$installer")" 2>&1); then
-  ok "installer version record"
-else
-  bad "installer version record"
-fi
-printf '%s\n' "$ausgabe" | tr -d '\r'
+versionsrecord installer "C:\\$(basename "$installer")"
+echo "-- the uninstaller's own version record"
+versionsrecord uninstaller 'C:\Program Files\Kardolin\Uninstall.exe'
 spuren_installiert=$(registry_spuren "$herausgeber")
 check "the registry shows the installed program (the check below can see it)" \
   grep -q 'Uninstall\\Kardolin' <<<"$spuren_installiert"
@@ -265,8 +272,8 @@ gescheitert() { test "$1" -ne 0 -a "$1" -ne 124; }
 # exit code the uninstaller's. NSIS's uninstaller copies itself away and returns at once;
 # "_?=<folder>" keeps it in place and waiting, but only unquoted at the end of its command line,
 # and Wine quotes an argument with a space. A batch file passes the line as it is written.
-printf '@"C:\\Program Files\\Kardolin\\Uninstall.exe" %%* _?=C:\\Program Files\\Kardolin\r\n@exit /b %%errorlevel%%\r\n' \
-  >"$WINEPREFIX/drive_c/deinstallieren.bat"
+printf '%s\r\n' '@"C:\Program Files\Kardolin\Uninstall.exe" %* _?=C:\Program Files\Kardolin' \
+  '@exit /b %errorlevel%' >"$WINEPREFIX/drive_c/deinstallieren.bat"
 deinstallieren() { timeout 120 "$wine" cmd /c 'C:\deinstallieren.bat' "$@"; }
 "$wine" 'C:\Program Files\Kardolin\Kardolin.exe' >/dev/null 2>&1 &
 app=$!
@@ -331,7 +338,8 @@ entfernt() {
   rm -f "$ordner/Uninstall.exe"
   rmdir "$ordner" 2>/dev/null || true
   check "$1: program folder removed" test ! -e "$ordner"
-  check "$1: Start-menu shortcut removed" test -z "$(find "$WINEPREFIX/drive_c" -name 'Kardolin.lnk')"
+  check "$1: Start-menu shortcut removed" \
+    test -z "$(find "$WINEPREFIX/drive_c" -name 'Kardolin.lnk')"
   check "$1: Start-menu folder removed" \
     test -z "$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Kardolin')"
   check "$1: installed programs entry removed" eval '! reg query "$eintrag" >/dev/null'
@@ -347,7 +355,8 @@ echo "== silent install, a file the uninstaller does not know, silent uninstall"
 echo "Notiz" >"$ordner/notiz.txt"
 status=0
 deinstallieren /S || status=$?
-check "with a file left in the folder the uninstaller fails (exit code $status)" gescheitert "$status"
+check "with a file left in the folder the uninstaller fails (exit code $status)" \
+  gescheitert "$status"
 check "... and keeps Uninstall.exe" test -f "$ordner/Uninstall.exe"
 check "... and keeps the installed programs entry" eval 'reg query "$eintrag" >/dev/null'
 rm "$ordner/notiz.txt"
