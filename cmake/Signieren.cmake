@@ -1,11 +1,11 @@
 # Run by CPack before and after it makes each Windows package: signs Kardolin.exe in the folder a
 # package is made from, then the installer that was made, with Authenticode by osslsigncode; and
-# by makensis (cmake -P, with KARDOLIN_DATEI and CPack's configuration KARDOLIN_KONFIGURATION) to
-# sign the uninstaller it puts into the installer. The certificate is a PKCS#12 file and a file
-# holding its password, named by the build values KARDOLIN_SIGN_PKCS12 and
-# KARDOLIN_SIGN_PASSWORD_FILE or by environment variables of the same names; without them the
-# packages stay unsigned. The password goes to osslsigncode as a file (-readpass), so it is on no
-# command line and in no log.
+# included by Deinstallation.cmake (with KARDOLIN_DATEI and CPack's configuration
+# KARDOLIN_KONFIGURATION) to sign the uninstaller makensis puts into the installer. The
+# certificate is a PKCS#12 file and a file holding its password, named by the build values
+# KARDOLIN_SIGN_PKCS12 and KARDOLIN_SIGN_PASSWORD_FILE or by environment variables of the same
+# names; without them the packages stay unsigned. The password goes to osslsigncode as a file
+# (-readpass), so it is on no command line and in no log.
 if(KARDOLIN_DATEI)
   include("${KARDOLIN_KONFIGURATION}")
 endif()

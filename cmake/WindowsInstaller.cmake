@@ -39,6 +39,8 @@ set(CPACK_KARDOLIN_EXECUTABLE Kardolin.exe)
 kardolin_nsis_text("${KARDOLIN_PUBLISHER_NAME}" CPACK_KARDOLIN_PUBLISHER)
 kardolin_nsis_text("${KARDOLIN_COPYRIGHT}" CPACK_KARDOLIN_COPYRIGHT)
 kardolin_nsis_text("Kardolin ${PROJECT_VERSION} Installation" CPACK_KARDOLIN_INSTALLER_DESCRIPTION)
+kardolin_nsis_text("Kardolin ${PROJECT_VERSION} Deinstallation" CPACK_KARDOLIN_UNINSTALLER_DESCRIPTION)
+set(CPACK_KARDOLIN_VERSIONSRECORD "${CMAKE_CURRENT_LIST_DIR}/versionsrecord.nsh")
 kardolin_text_version(CPACK_KARDOLIN_TEXT_VERSION)
 set(CPACK_KARDOLIN_VERSION4 "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
 if(KARDOLIN_LICENSE_FILE)
@@ -56,9 +58,10 @@ set(CPACK_KARDOLIN_SIGN_TIMESTAMP_URL "${KARDOLIN_SIGN_TIMESTAMP_URL}")
 set(CPACK_KARDOLIN_SIGN_NAME "Kardolin")
 set(CPACK_KARDOLIN_SIGN_URL "http://${KARDOLIN_PUBLISHER_WEB_HOST}")
 # The program is signed in the folder each package is made from, the installer once it is made,
-# and the uninstaller as makensis writes it into the installer.
+# and the uninstaller as makensis writes it into the installer, after it has got its own version
+# record.
 set(CPACK_KARDOLIN_CMAKE "${CMAKE_COMMAND}")
-set(CPACK_KARDOLIN_SIGN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/Signieren.cmake")
+set(CPACK_KARDOLIN_UNINSTALLER_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/Deinstallation.cmake")
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/Signieren.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/Signieren.cmake")
 

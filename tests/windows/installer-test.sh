@@ -77,6 +77,37 @@ registry_spuren() {
   done
 }
 
+# seite <name> <text>: waits for the page of the wizard titled $assistent that shows the text,
+# keeps its texts in the file $seiten, and presses Enter (its default button).
+seite() {
+  local name=$1 merkmal=$2 texte=
+  if warte eval 'texte=$(pruefer texte "$assistent"); grep -qF "$merkmal" <<<"$texte"'; then
+    ok "wizard \"$assistent\": $name page (\"$merkmal\")"
+    printf '%s\n' "$texte" >>"$seiten"
+    local w
+    w=$(fenster "$assistent")
+    ruhiges_bild "$bilder/installer-$name.png" -- -window "$w" || true
+    # Typed into the active window, as a user does. The first page of a fresh prefix may lose a
+    # key that comes before it takes input; the key is typed again only while the page is still
+    # there after five seconds.
+    local versuch ende
+    for versuch in 1 2 3; do
+      xdotool windowactivate --sync "$w" 2>/dev/null || true
+      xdotool key --window "$w" Return
+      ende=$((SECONDS + 5))
+      while [ "$SECONDS" -lt "$ende" ]; do
+        pruefer texte "$assistent" | grep -qF "$merkmal" || return 0
+        sleep 0.2
+      done
+      echo "  (still on the $name page, Enter again)"
+    done
+  else
+    bad "wizard \"$assistent\": $name page (\"$merkmal\"); the window shows:"
+    printf '  %s\n' "$texte"
+    return 1
+  fi
+}
+
 echo "== silent install"
 "$wine" "$installer" /S
 "$wineserver" -w
@@ -114,13 +145,20 @@ geschaetzt=$(($(wert EstimatedSize)))
 check "installed programs: EstimatedSize $geschaetzt KiB, a number near the folder's $kib KiB" \
   test "$(typ EstimatedSize)" = REG_DWORD -a $((geschaetzt * 10)) -ge $((kib * 9)) \
     -a $((geschaetzt * 10)) -le $((kib * 11))
+# versionsrecord installer|uninstaller <file>: tst_windows reads the file's version record back.
+versionsrecord() {
+  local ausgabe
+  if ausgabe=$("$wine" 'C:\tst_windows.exe' "$1" "$2" 2>&1); then
+    ok "$1 version record"
+  else
+    bad "$1 version record"
+  fi
+  printf '%s\n' "$ausgabe" | tr -d '\r'
+}
 echo "-- the installer's version record"
-if ausgabe=$("$wine" 'C:\tst_windows.exe' installer "C:\\$(basename "$installer")" 2>&1); then
-  ok "installer version record"
-else
-  bad "installer version record"
-fi
-printf '%s\n' "$ausgabe" | tr -d '\r'
+versionsrecord installer "C:\\$(basename "$installer")"
+echo "-- the uninstaller's own version record"
+versionsrecord uninstaller 'C:\Program Files\Kardolin\Uninstall.exe'
 spuren_installiert=$(registry_spuren "$herausgeber")
 check "the registry shows the installed program (the check below can see it)" \
   grep -q 'Uninstall\\Kardolin' <<<"$spuren_installiert"
@@ -205,20 +243,128 @@ fi
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w
 
-echo "== silent uninstall"
-# NSIS's uninstaller copies itself away and returns at once; _? keeps it in place and waiting.
-"$wine" 'C:\Program Files\Kardolin\Uninstall.exe' /S '_?=C:\Program Files\Kardolin'
+echo "== installing over and uninstalling the program while it runs"
+# frage: the id of the question to close Kardolin first, once one is shown (30 s at most). It comes
+# before any page, titled as the wizard is.
+frage() {
+  local id=
+  warte eval 'id=$(fenster "^Kardolin 1\.0\.0") && [ -n "$id" ] &&
+    pruefer texte "$(xdotool getwindowname "$id")" | grep -qF "Kardolin läuft noch"' || return 1
+  echo "$id"
+}
+# antwort <window> <key>: the key typed into the question, which then goes away.
+antwort() {
+  local id=$1
+  xdotool windowactivate --sync "$id" key "$2" 2>/dev/null || true
+  warte eval '! xdotool getwindowname "$id" >/dev/null 2>&1'
+}
+# ende <pid>: leaves the exit code of a program started in the background in ende_status once it
+# has ended (60 s at most), or "none" while it still runs.
+ende() {
+  ende_status=none
+  timeout 60 tail --pid="$1" -f /dev/null || return 0
+  ende_status=0
+  wait "$1" || ende_status=$?
+}
+# A silent run that waits for an answer nobody can give is killed after two minutes: status 124.
+gescheitert() { test "$1" -ne 0 -a "$1" -ne 124; }
+# deinstallieren [/S]: the uninstaller, run in place and waited for (two minutes at most), its
+# exit code the uninstaller's. NSIS's uninstaller copies itself away and returns at once;
+# "_?=<folder>" keeps it in place and waiting, but only unquoted at the end of its command line,
+# and Wine quotes an argument with a space. A batch file passes the line as it is written.
+printf '%s\r\n' '@"C:\Program Files\Kardolin\Uninstall.exe" %* _?=C:\Program Files\Kardolin' \
+  '@exit /b %errorlevel%' >"$WINEPREFIX/drive_c/deinstallieren.bat"
+deinstallieren() { timeout 120 "$wine" cmd /c 'C:\deinstallieren.bat' "$@"; }
+"$wine" 'C:\Program Files\Kardolin\Kardolin.exe' >/dev/null 2>&1 &
+app=$!
+haupt=$(warte_auf_fenster "Häufigkeit von Ziffern berechen" $app) || true
+check "the installed program runs again" test -n "$haupt"
+# What the installer would write anew shows whether it wrote anything.
+mv "$ordner/translations/qtbase_de.qm" "$WINEPREFIX/qtbase_de.qm"
+status=0
+timeout 120 "$wine" "C:\\$(basename "$installer")" /S || status=$?
+check "silent install over the running program fails (exit code $status)" gescheitert "$status"
+check "... and writes nothing" test ! -e "$ordner/translations/qtbase_de.qm"
+mv "$WINEPREFIX/qtbase_de.qm" "$ordner/translations/qtbase_de.qm"
+"$wine" "C:\\$(basename "$installer")" >/dev/null 2>&1 &
+lauf=$!
+frage=$(frage) || true
+check "the installer asks to close Kardolin first" test -n "$frage"
+if [ -n "$frage" ]; then
+  printf '  %s\n' "$(pruefer texte "$(xdotool getwindowname "$frage")")"
+  antwort "$frage" Return
+  frage=$(frage) || true
+  check "Retry while it still runs: the installer asks again" test -n "$frage"
+  [ -z "$frage" ] || antwort "$frage" Escape
+fi
+ende $lauf
+check "Cancel ends the installer with an error (exit code $ende_status)" \
+  test "$ende_status" != none -a "$ende_status" != 0
+kill $lauf 2>/dev/null || true
+
+status=0
+deinstallieren /S || status=$?
+check "silent uninstall with the program running fails (exit code $status)" gescheitert "$status"
+for datei in Kardolin.exe Qt6Core.dll translations/qtbase_de.qm Uninstall.exe; do
+  check "... and keeps $datei" test -f "$ordner/$datei"
+done
+check "... and keeps the Start-menu shortcut" test -f "$verknuepfung"
+check "... and keeps the installed programs entry" eval 'reg query "$eintrag" >/dev/null'
+
+deinstallieren >/dev/null 2>&1 &
+lauf=$!
+frage=$(frage) || true
+check "the uninstaller asks to close Kardolin first" test -n "$frage"
+if [ -n "$frage" ] && [ -n "$haupt" ]; then
+  xdotool windowactivate --sync "$haupt" key alt+F4
+  warte eval '! kill -0 $app 2>/dev/null' || true
+  check "the program ended when its window was closed" eval '! kill -0 $app 2>/dev/null'
+  antwort "$frage" Return
+fi
+# The uninstaller's own pages, in the language of this (English) prefix.
+seiten="$WINEPREFIX/seiten"
+: >"$seiten"
+assistent="Kardolin 1.0.0 Uninstall"
+seite uninstall-confirm "&Uninstall" && seite uninstall-finished "Uninstallation Complete" || true
+ende $lauf
+check "the uninstaller ended without an error (exit code $ende_status)" test "$ende_status" = 0
+kill $lauf 2>/dev/null || true
+"$wineserver" -k 2>/dev/null || true
 "$wineserver" -w
-# With _? the uninstaller stays where it is; everything else must be gone, or rmdir fails.
-rm -f "$ordner/Uninstall.exe"
-rmdir "$ordner" 2>/dev/null || true
-check "program folder removed" test ! -e "$ordner"
-check "Start-menu shortcut removed" test -z "$(find "$WINEPREFIX/drive_c" -name 'Kardolin.lnk')"
-check "Start-menu folder removed" test -z "$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Kardolin')"
-check "installed programs entry removed" eval '! reg query "$eintrag" >/dev/null'
-spuren=$(registry_spuren "$herausgeber")
-check "nothing of Kardolin's or its publisher's left in the registry" test -z "$spuren"
-[ -z "$spuren" ] || printf '  %s\n' "$spuren"
+
+# entfernt <how>: nothing of the program left, files, shortcut or registry.
+entfernt() {
+  # With _? the uninstaller stays where it is; everything else must be gone, or rmdir fails.
+  rm -f "$ordner/Uninstall.exe"
+  rmdir "$ordner" 2>/dev/null || true
+  check "$1: program folder removed" test ! -e "$ordner"
+  check "$1: Start-menu shortcut removed" \
+    test -z "$(find "$WINEPREFIX/drive_c" -name 'Kardolin.lnk')"
+  check "$1: Start-menu folder removed" \
+    test -z "$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Kardolin')"
+  check "$1: installed programs entry removed" eval '! reg query "$eintrag" >/dev/null'
+  spuren=$(registry_spuren "$herausgeber")
+  check "$1: nothing of Kardolin's or its publisher's left in the registry" test -z "$spuren"
+  [ -z "$spuren" ] || printf '  %s\n' "$spuren"
+}
+entfernt "closed, then uninstalled"
+
+echo "== silent install, a file the uninstaller does not know, silent uninstall"
+"$wine" "$installer" /S
+"$wineserver" -w
+echo "Notiz" >"$ordner/notiz.txt"
+status=0
+deinstallieren /S || status=$?
+check "with a file left in the folder the uninstaller fails (exit code $status)" \
+  gescheitert "$status"
+check "... and keeps Uninstall.exe" test -f "$ordner/Uninstall.exe"
+check "... and keeps the installed programs entry" eval 'reg query "$eintrag" >/dev/null'
+rm "$ordner/notiz.txt"
+status=0
+deinstallieren /S || status=$?
+"$wineserver" -w
+check "without it the silent uninstall succeeds (exit code $status)" test "$status" -eq 0
+entfernt "silent uninstall"
 
 echo "== the portable ZIP, unpacked into a folder of its own and started there"
 mkdir -p "$WINEPREFIX/drive_c/USB-Stick"
@@ -250,35 +396,7 @@ localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" 2>/dev/null || true
   "$wine" "C:\\$(basename "$installer")" >/dev/null 2>&1 &
   seiten="$WINEPREFIX/seiten"
   : >"$seiten"
-  # Each page: waits for a text of it, keeps its texts, presses Enter (the default button).
-  seite() {
-    local name=$1 merkmal=$2 texte=
-    if warte eval 'texte=$(pruefer texte "Installation von Kardolin"); grep -qF "$merkmal" <<<"$texte"'; then
-      ok "German wizard: $name page (\"$merkmal\")"
-      printf '%s\n' "$texte" >>"$seiten"
-      local w
-      w=$(fenster "Installation von Kardolin")
-      ruhiges_bild "$bilder/installer-$name.png" -- -window "$w" || true
-      # Typed into the active window, as a user does. The first page of a fresh prefix may lose a
-      # key that comes before it takes input; the key is typed again only while the page is still
-      # there after five seconds.
-      local versuch ende
-      for versuch in 1 2 3; do
-        xdotool windowactivate --sync "$w" 2>/dev/null || true
-        xdotool key --window "$w" Return
-        ende=$((SECONDS + 5))
-        while [ "$SECONDS" -lt "$ende" ]; do
-          pruefer texte "Installation von Kardolin" | grep -qF "$merkmal" || return 0
-          sleep 0.2
-        done
-        echo "  (still on the $name page, Enter again)"
-      done
-    else
-      bad "German wizard: $name page (\"$merkmal\"); the window shows:"
-      printf '  %s\n' "$texte"
-      return 1
-    fi
-  }
+  assistent="Installation von Kardolin"
   seite welcome "Willkommen" && seite folder "Zielverzeichnis auswählen" &&
     seite startmenu "Startmenü-Ordner bestimmen" && seite finish "Fertigstellen" || true
   check "German wizard: caption names the version (\"Installation von Kardolin 1.0.0\")" \

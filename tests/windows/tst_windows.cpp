@@ -2,6 +2,7 @@
 // seeded it:
 //   tst_windows version                          the version record of this program
 //   tst_windows installer FILE                   the version record of the installer FILE
+//   tst_windows uninstaller FILE                 the version record of the uninstaller FILE
 //   tst_windows getkey KEY VALUE true TEXT       GetKeyValue finds TEXT
 //   tst_windows getkey KEY VALUE false           GetKeyValue finds nothing, and empties KeyVal
 //   tst_windows getkey KEY VALUE throws          the value has no bytes to take
@@ -130,6 +131,17 @@ int main(int argc, char *argv[])
                                  {L"ProductName", "Kardolin"},
                                  {L"FileDescription", "Kardolin 1.0.0 Installation"},
                                  {L"OriginalFilename", name},
+                                 {L"CompanyName", erwartet::herausgeber},
+                                 {L"LegalCopyright", erwartet::copyright}});
+    }
+    // The uninstaller names itself, not the installer that wrote it out.
+    if (args.size() == 2 && args[0] == "uninstaller") {
+        return version(args[1], {{L"FileVersion", "1.00"},
+                                 {L"ProductVersion", "1.00"},
+                                 {L"ProductName", "Kardolin"},
+                                 {L"FileDescription", "Kardolin 1.0.0 Deinstallation"},
+                                 {L"InternalName", "Uninstall"},
+                                 {L"OriginalFilename", "Uninstall.exe"},
                                  {L"CompanyName", erwartet::herausgeber},
                                  {L"LegalCopyright", erwartet::copyright}});
     }
