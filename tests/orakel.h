@@ -67,23 +67,33 @@ inline double wertVon(const QString &text)
     return std::strtod(zahlText.constData(), nullptr);
 }
 
-// What a number field shows after the start has cleaned it.
-inline QString zahlFeld(const QString &text)
+// What a number field shows after the start has cleaned it, for a text of that value.
+inline QString zahlFeldAus(double textwert)
 {
-    const double wert = std::fabs(std::floor(wertVon(text)));
+    const double wert = std::fabs(std::floor(textwert));
     return wert > hoechsteZahl ? QString::number(hoechsteZahl) : QString::number(qint64(wert));
 }
 
-// What the digit field shows after the start has cleaned it.
-inline QString zifferFeld(const QString &text)
+inline QString zahlFeld(const QString &text)
 {
-    const double wert = std::fabs(std::floor(wertVon(text)));
+    return zahlFeldAus(wertVon(text));
+}
+
+// What the digit field shows after the start has cleaned it, for a text of that value.
+inline QString zifferFeldAus(double textwert)
+{
+    const double wert = std::fabs(std::floor(textwert));
     if (std::isinf(wert))
         return QStringLiteral("9");
     // The C library prints a whole double exactly, however large.
     char ziffern[400];
     std::snprintf(ziffern, sizeof ziffern, "%.0f", wert);
     return QString(QLatin1Char(ziffern[0]));
+}
+
+inline QString zifferFeld(const QString &text)
+{
+    return zifferFeldAus(wertVon(text));
 }
 
 } // namespace orakel

@@ -2,6 +2,7 @@
 #include "orakel.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 #include <vector>
@@ -145,6 +146,10 @@ void tst_Normalisierung::jederKurzeText()
     const qsizetype n = alphabet.size();
     static const QRegularExpression ganzeZahl(QStringLiteral("^(0|[1-9][0-9]{0,4})$"));
 
+    // The texts give few distinct fields: the shape of each is checked once. The text's value is
+    // read once for both fields. Under the sanitizers each regular expression costs many times
+    // what it costs in a plain build.
+    QSet<QString> gepruefteFelder;
     long long gezaehlt = 0;
     QString text;
     std::vector<qsizetype> stellen;
@@ -156,13 +161,17 @@ void tst_Normalisierung::jederKurzeText()
                 text[k] = alphabet[stellen[k]];
             ++gezaehlt;
 
+            const double wert = orakel::wertVon(text);
             const QString feld = normalisierung::zahl(text);
-            const QString erwartet = orakel::zahlFeld(text);
-            if (feld != erwartet || !ganzeZahl.match(feld).hasMatch())
+            const QString erwartet = orakel::zahlFeldAus(wert);
+            const bool neu = !gepruefteFelder.contains(feld);
+            if (feld != erwartet || (neu && !ganzeZahl.match(feld).hasMatch()))
                 QFAIL(qPrintable(QStringLiteral("number field: \"%1\" gave \"%2\", expected \"%3\"")
                                      .arg(text, feld, erwartet)));
+            if (neu)
+                gepruefteFelder.insert(feld);
             const QString ziffer = normalisierung::ziffer(text);
-            const QString erwarteteZiffer = orakel::zifferFeld(text);
+            const QString erwarteteZiffer = orakel::zifferFeldAus(wert);
             if (ziffer != erwarteteZiffer || ziffer.size() != 1 || ziffer[0] < u'0' ||
                 ziffer[0] > u'9')
                 QFAIL(qPrintable(QStringLiteral("digit field: \"%1\" gave \"%2\", expected \"%3\"")
