@@ -27,7 +27,8 @@ void Bildtakt::neuZeichnen()
     // not yet exposed) must not be asked, nor announced, at every change.
     seitZeichnen.start();
     widget->update();
-    if (mitteilen && QAccessible::isActive())
+    // Once told ahead of its repaint, a change is not told again after what came next.
+    if (ungesagt && mitteilen && QAccessible::isActive())
         mitteilungAnfordern();
 }
 
@@ -47,18 +48,22 @@ void Bildtakt::mitteilungSenden()
 {
     mitteilungsTakt.stop();
     seitMitteilung.start();
+    ungesagt = false;
     if (QAccessible::isActive())
         mitteilen();
 }
 
 void Bildtakt::mitteilungNachholen()
 {
-    if (mitteilungsTakt.isActive())
+    // The last change may not even have been painted yet: it came within a refresh of the one
+    // before, and its repaint, which would ask for the announcement, is still waiting.
+    if (ungesagt && mitteilen)
         mitteilungSenden();
 }
 
 void Bildtakt::anfordern()
 {
+    ungesagt = true;
     if (takt.isActive())
         return;
     const qint64 vergangen = seitZeichnen.isValid() ? seitZeichnen.elapsed() : taktMs;

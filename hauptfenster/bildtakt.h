@@ -40,4 +40,7 @@ private:
     QElapsedTimer seitZeichnen;
     QTimer mitteilungsTakt;
     QElapsedTimer seitMitteilung;
+    // A change has been asked for that no mitteilen has told yet, whether its repaint is still
+    // waiting for the next refresh or its announcement for the next half second.
+    bool ungesagt = false;
 };

@@ -62,7 +62,8 @@ void aufzeichnen(QAccessibleEvent *event)
             ereignis.maximum = wert->maximumValue().toDouble();
         }
     }
-    if (event->type() == QAccessible::ObjectShow && schnittstelle) {
+    if ((event->type() == QAccessible::ObjectShow || event->type() == QAccessible::NameChanged) &&
+        schnittstelle) {
         ereignis.rolle = schnittstelle->role();
         ereignis.gelesen = schnittstelle->text(QAccessible::Name);
     }
@@ -123,6 +124,8 @@ private slots:
     void fokusBeimLauf_data();
     void fokusBeimLauf();
     void ansagenImBildtakt();
+    void letzterStandNachgeholt_data();
+    void letzterStandNachgeholt();
     void ergebnisMitgeteilt_data();
     void ergebnisMitgeteilt();
     void abbruchMitgeteilt();
@@ -367,6 +370,49 @@ void tst_Zugang::ansagenImBildtakt()
     QVERIFY2(gelesen.size() > 3000 && gelesen.size() <= 4000,
              qPrintable(QString::number(gelesen.size())));
     QVERIFY(orakel::liste(0, 99999, 1).startsWith(gelesen + QStringLiteral("\r\n")));
+}
+
+void tst_Zugang::letzterStandNachgeholt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("bar") << "ProgressBar1";
+    QTest::newRow("list") << "Label6";
+}
+
+void tst_Zugang::letzterStandNachgeholt()
+{
+    // The run's last changes come faster than the screen refreshes: the very last one is still
+    // waiting for its repaint when the run ends, on a slow machine as often as not. Told ahead of
+    // the result, a reader must hear that one, not one from a moment before.
+    QFETCH(QString, name);
+    auto *balken = element<FortschrittsBalken>("ProgressBar1");
+    auto *liste = element<ListenAnzeige>("Label6");
+    balken->setzeMax(1000.0f);
+    balken->setzeMin(0.0f);
+    QString text;
+    ereignisse.clear();
+    for (int k = 0; k <= 1000; ++k) {
+        if (name == QStringLiteral("ProgressBar1")) {
+            balken->setzeWert(float(k));
+        } else {
+            text.prepend(QStringLiteral("Zahl: %1 Zi.: 1\r\n").arg(k));
+            liste->setText(text);
+        }
+    }
+    balken->mitteilungNachholen();
+    liste->mitteilungNachholen();
+
+    const auto letztes = std::find_if(ereignisse.crbegin(), ereignisse.crend(),
+                                      [&](const Ereignis &e) { return e.name == name; });
+    QVERIFY(letztes != ereignisse.crend());
+    if (name == QStringLiteral("ProgressBar1")) {
+        QCOMPARE(letztes->typ, QAccessible::ValueChanged);
+        QCOMPARE(letztes->wert.toDouble(), 1000.0);
+    } else {
+        QCOMPARE(letztes->typ, QAccessible::NameChanged);
+        QVERIFY2(letztes->gelesen.startsWith(QStringLiteral("Zahl: 1000 Zi.: 1\r\n")),
+                 qPrintable(letztes->gelesen.left(40)));
+    }
 }
 
 void tst_Zugang::ergebnisMitgeteilt_data()
