@@ -7,3 +7,11 @@
 // rather than a crash of the window system.
 bool anzeigeVorhanden();
 QString anzeigeFehlerText(const QString &programm);
+
+// Chooses X11 over Wayland where the session offers both and the user has chosen no platform:
+// Qt's Wayland plugin cannot keep a fixed-size window, and a compositor's maximise request ends
+// the program with a protocol error. Returns whether it chose; the choice is then to be taken
+// back once the application is made, so that programs started from this one choose for
+// themselves.
+bool x11Vorziehen();
+void x11WahlZuruecknehmen();

@@ -10,3 +10,10 @@ QString anzeigeFehlerText(const QString &)
 {
     return QString();
 }
+
+bool x11Vorziehen()
+{
+    return false;
+}
+
+void x11WahlZuruecknehmen() {}

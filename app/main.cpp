@@ -14,7 +14,10 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    const bool x11Gewaehlt = x11Vorziehen();
     QApplication programm(argc, argv);
+    if (x11Gewaehlt)
+        x11WahlZuruecknehmen();
     anwendung::einrichten();
 
     frmMain fenster;
