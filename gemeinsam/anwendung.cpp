@@ -1,5 +1,7 @@
 #include "anwendung.h"
 
+#include "festegroesse.h"
+
 #include "qtuebersetzung.h"
 #include "schriftwahl.h"
 #include "zentrierer.h"
@@ -64,6 +66,9 @@ void meldung(QWidget *eltern, const QString &text)
     // the windows are centred by their outer frames, and so is the box.
     if (eltern)
         Zentrierer::aufBesitzerZentrieren(&box, eltern->window());
+    // The box fixes its own size when shown; a window manager's full screen or maximise would
+    // still spread it over the screen, its text and OK in a corner.
+    FesteGroesse::halten(&box);
     box.exec();
 }
 

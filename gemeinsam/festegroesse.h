@@ -2,15 +2,16 @@
 
 #include <QObject>
 #include <QSize>
+#include <QTimer>
 
 class QWidget;
 
-// Keeps a window of fixed size at that size. The size hints say so, but not every window manager
-// heeds them: fluxbox maximises such a window on request and takes any size a client asks for,
-// which leaves the fixed layout in a corner of an empty area. The window then asks back for its
-// own size, leaving the maximised or full-screen state first, as a window manager that keeps a
-// window maximised ignores a size asked for in between. Qt keeps the widget at its fixed size
-// all along; the change shows on its QWindow.
+// Keeps a window of fixed size at that size and place. The size hints say so, but not every window
+// manager heeds them: fluxbox and icewm put such a window into full screen or maximise it on
+// request, and fluxbox takes any size a client asks for, which leaves the fixed layout in a corner
+// of an empty area. The window then leaves the state again, which gives it back its place and
+// size from before, and asks for its own size when a window manager resized it without a state.
+// Qt keeps the widget at its fixed size all along; the change shows on its QWindow.
 class FesteGroesse : public QObject
 {
     Q_OBJECT
@@ -35,4 +36,6 @@ private:
     QWidget *fenster;
     // One request at a time: a resize and a state change of the same step ask back once.
     bool angefragt = false;
+    // After leaving a state: the window manager's steps back are let be, then looked at once.
+    QTimer abwarten;
 };

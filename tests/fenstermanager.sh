@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# The fixed windows under three window managers of different families (openbox, fluxbox, icewm):
+# their own full-screen and maximise keys, pressed again and again, and wmctrl's requests leave the
+# main window, the About dialog and the range message box at their size and place, with the title
+# bar on the screen, and the window manager's state undone.
+# Usage: fenstermanager.sh <the program Kardolin>
+set -euo pipefail
+programm=$(realpath "$1")
+source "$(dirname "$0")/../scripts/virtuelle-anzeige.sh"
+source "$(dirname "$0")/pruefung.sh"
+anzeige_pid= fenstermanager_pid= programm_pid= programm_meldungen= helfer_pid=
+aufraeumen() {
+  kill $helfer_pid $programm_pid $fenstermanager_pid $anzeige_pid 2>/dev/null || true
+  wait $helfer_pid $programm_pid $fenstermanager_pid $anzeige_pid 2>/dev/null || true
+  rm -f "$programm_meldungen"
+}
+trap aufraeumen EXIT
+
+zustand() { xprop -id "$1" _NET_WM_STATE | sed -n 's/.*= //p'; }
+# ort <id>: the client area's place and size.
+ort() { echo "$(position "$1") $(groesse "$1")"; }
+# A window of another program, whose state the window manager changes on request: once that change
+# shows, every key and request sent before it has been dealt with, as a window manager takes them
+# in order.
+schranke() {
+  local vorher
+  vorher=$(zustand "$helfer")
+  wmctrl -i -r "$helfer" -b toggle,above
+  warte eval '[ "$(zustand "$helfer")" != "$vorher" ]'
+}
+# wie_vorher <id> <place and size>: back where it was, at its size, no maximised or full-screen
+# state left.
+wie_vorher() {
+  [ "$(ort "$1")" = "$2" ] && ! zustand "$1" | grep -qE 'FULLSCREEN|MAXIMIZED'
+}
+
+# pruefe_fenster <window manager> <name> <id> <keys…>: each key, then wmctrl's full screen and
+# maximise, with the window focused; after each the window must come back.
+pruefe_fenster() {
+  local wm=$1 name=$2 id=$3 vorher taste
+  shift 3
+  vorher=$(ort "$id")
+  local rahmen oben
+  rahmen=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
+  oben=$(echo "$rahmen" | cut -d, -f3 | tr -d ' ')
+  check "$wm, $name: the title bar is on the screen ($vorher, frame $rahmen)" \
+    test "$(echo "$vorher" | cut -d' ' -f1 | cut -d, -f2)" -ge "${oben:-0}"
+  for taste in "$@" wmctrl:fullscreen wmctrl:maximized_vert,maximized_horz; do
+    xdotool windowactivate --sync "$id" 2>/dev/null || true
+    case $taste in
+      wmctrl:*) wmctrl -i -r "$id" -b add,"${taste#wmctrl:}" ;;
+      *) xdotool key "$taste" ;;
+    esac
+    schranke
+    check "$wm, $name after $taste: at its size and place, no state" warte wie_vorher "$id" "$vorher"
+  done
+}
+
+unter() {
+  local wm=$1 haupt info box
+  shift
+  echo "== $wm"
+  programm_zeigen "Häufigkeit von Ziffern berechen" "$wm" 1280x800x24 env QT_QPA_PLATFORM=xcb \
+    "$programm" || true
+  haupt=$programm_fenster
+  check "$wm: the main window is shown" test -n "$haupt"
+  [ -n "$haupt" ] || return 0
+  xmessage -geometry +0+0 schranke >/dev/null 2>&1 &
+  helfer_pid=$!
+  helfer=$(warte_auf_fenster "^xmessage$" "$helfer_pid") || true
+  check "$wm: the helper window is shown" test -n "$helfer"
+  [ -n "$helfer" ] || return 0
+
+  pruefe_fenster "$wm" "main window" "$haupt" "$@"
+
+  # A click on "Hilfe" (at 224,280 in the window, 105 x 33).
+  xdotool windowactivate --sync "$haupt" 2>/dev/null || true
+  xdotool mousemove --window "$haupt" 276 296 click 1
+  info=$(warte_auf_fenster "^Info zu Kardolin$") || true
+  check "$wm: the About dialog is shown" test -n "$info"
+  if [ -n "$info" ]; then
+    pruefe_fenster "$wm" "About dialog" "$info" "$@"
+    xdotool windowactivate --sync "$info" 2>/dev/null || true
+    xdotool key Escape
+    warte eval '[ -z "$(fenster "^Info zu Kardolin$")" ]' || true
+  fi
+
+  # The range message: the lowest number above the highest, typed into "Niedrigste Zahl" (at 140,38
+  # in the window).
+  xdotool windowactivate --sync "$haupt" 2>/dev/null || true
+  xdotool mousemove --window "$haupt" 140 38 click 1
+  xdotool key ctrl+a
+  xdotool type 500
+  xdotool key Return
+  box=$(warte_auf_fenster "^Kardolin$") || true
+  check "$wm: the message box is shown" test -n "$box"
+  [ -z "$box" ] || pruefe_fenster "$wm" "message box" "$box" "$@"
+  aufraeumen
+}
+
+unter openbox
+unter fluxbox alt+F11 alt+F11 alt+F11 alt+F10 alt+F10 alt+F10
+unter icewm alt+F11 alt+F11 alt+F11 alt+F10 alt+F10 alt+F10
+
+echo
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
