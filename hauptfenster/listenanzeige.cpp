@@ -49,16 +49,16 @@ QString ListenAnzeige::vorlesetext() const
     return text.mid(vorleseAnfang()).trimmed().toString();
 }
 
-bool ListenAnzeige::ganzGezeigt(const QTextLayout &absatz, qreal oben) const
+bool ListenAnzeige::lesbarGezeigt(const QTextLayout &absatz, qreal oben) const
 {
     if (absatz.lineCount() == 0)
         return false;
-    // The layout stops at the bottom edge, and the last line laid out may be cut off by it; the
-    // box is the one zeichenRechteck gives.
+    // The layout stops at the bottom edge, and the last line laid out may be cut off by it: a
+    // sighted user still reads a line that has lost no more than its lower half, its descenders
+    // first.
     const QTextLine letzte = absatz.lineAt(absatz.lineCount() - 1);
     return letzte.textStart() + letzte.textLength() >= absatz.text().size() &&
-           QRectF(0, oben + letzte.y(), 1, letzte.height()).toAlignedRect().bottom() <=
-               contentsRect().bottom();
+           oben + letzte.y() + letzte.height() / 2 <= contentsRect().bottom() + 1;
 }
 
 QRect ListenAnzeige::unterDemFenster(qsizetype stelle, qsizetype erster) const
@@ -66,9 +66,9 @@ QRect ListenAnzeige::unterDemFenster(qsizetype stelle, qsizetype erster) const
     // Orca's review of the screen halves its way through the text by the characters' tops to find
     // the first line below the window, and reads every line above it whose box meets the window:
     // a line given its place below the label would be read over the controls painted there.
-    // Without a place at all (an empty box at 0, 0) it loses its way and reads the whole name in
-    // one breath. Below the window's bottom edge, with Orca counting the edge in, it finds them
-    // after the lines shown and reads none of them.
+    // Without places (empty boxes at 0, 0) it loses its way and reads the whole name in one
+    // breath. Below the window's bottom edge, with Orca counting the edge in, it finds them after
+    // the lines shown and reads none of them.
     const QFontMetrics masse(font());
     const qsizetype zeile = inhalt.mid(erster, stelle - erster).count(u'\n');
     const qsizetype zeilenAnfang = inhalt.lastIndexOf(u'\n', stelle - 1) + 1;
@@ -87,10 +87,10 @@ QRect ListenAnzeige::zeichenRechteck(qsizetype stelle) const
     if (stelle < 0 || stelle > inhalt.size())
         return QRect();
     QRect rechteck;
-    // Where the first paragraph starts that is not painted whole, as far as the layout got.
+    // Where the first paragraph starts that is not shown, as far as the layout got.
     qsizetype verdeckt = 0;
     absaetzeLegen([&](const QTextLayout &absatz, qsizetype anfang, qreal oben) {
-        if (!ganzGezeigt(absatz, oben)) {
+        if (!lesbarGezeigt(absatz, oben)) {
             verdeckt = anfang;
             return false;
         }
@@ -115,7 +115,14 @@ QRect ListenAnzeige::zeichenRechteck(qsizetype stelle) const
         }
         return false;
     });
-    if (stelle >= verdeckt)
+    // The first character cut off has no place at all: Qt's bridge gives the box of a range of
+    // text with the box of the character after it, and the last line shown would reach below the
+    // window, as tall for Orca as the rest of the window, and be read apart from the controls
+    // beside it or together with those further down. Orca's search asks for two characters at a
+    // time and is not misled by the one.
+    if (stelle == verdeckt)
+        return QRect();
+    if (stelle > verdeckt)
         return unterDemFenster(stelle, verdeckt);
     return rechteck.intersected(contentsRect());
 }
@@ -124,7 +131,7 @@ qsizetype ListenAnzeige::stelleBei(const QPoint &punkt) const
 {
     qsizetype stelle = -1;
     absaetzeLegen([&](const QTextLayout &absatz, qsizetype anfang, qreal oben) {
-        if (!ganzGezeigt(absatz, oben))
+        if (!lesbarGezeigt(absatz, oben))
             return false;
         for (int k = 0; k < absatz.lineCount(); ++k) {
             const QTextLine zeile = absatz.lineAt(k);

@@ -30,8 +30,8 @@ public:
     // Where in the text vorlesetext() starts.
     qsizetype vorleseAnfang() const override;
     // The place of the character at stelle of the text as painted, below the window when its line
-    // is cut off; and the place in the text of the character painted whole at punkt, -1 if there
-    // is none.
+    // is cut off; and the place in the text of the character painted at punkt on a line that is
+    // not cut off, -1 if there is none.
     QRect zeichenRechteck(qsizetype stelle) const override;
     qsizetype stelleBei(const QPoint &punkt) const override;
 
@@ -54,11 +54,11 @@ private:
     // below the bottom edge or besuchen returns false.
     void absaetzeLegen(const std::function<bool(const QTextLayout &absatz, qsizetype anfang,
                                                 qreal oben)> &besuchen) const;
-    // Whether the paragraph laid out at oben is painted whole: to its end and above the bottom
-    // edge.
-    bool ganzGezeigt(const QTextLayout &absatz, qreal oben) const;
-    // Where the character at stelle of a paragraph that is not painted whole is placed for a
-    // reader: below the window, one line per paragraph from erster on.
+    // Whether the paragraph laid out at oben is shown so that it can be read: to its end, and its
+    // last line no more than half cut off by the bottom edge.
+    bool lesbarGezeigt(const QTextLayout &absatz, qreal oben) const;
+    // Where the character at stelle of a paragraph that is not shown is placed for a reader:
+    // below the window, one line per paragraph from erster on.
     QRect unterDemFenster(qsizetype stelle, qsizetype erster) const;
 
     QString inhalt;

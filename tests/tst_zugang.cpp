@@ -796,8 +796,9 @@ void tst_Zugang::listeWieGezeigt()
     const QRect sichtbar = label->contentsRect().translated(label->mapToGlobal(QPoint()));
     const QRect fensterRechteck(fenster->mapToGlobal(QPoint()), fenster->size());
 
-    // Every character has a box: in the label where its line is painted whole, and otherwise out
-    // of the window, below the lines shown.
+    // Every character has a box: in the label where its line is shown, and otherwise out of the
+    // window, below the lines shown; all but the first one cut off, which has none, so
+    // that the box of the last line shown ends with that line (below).
     QStringList gezeigt;
     QList<QRect> boxen;
     int verdeckt = 0;
@@ -811,6 +812,9 @@ void tst_Zugang::listeWieGezeigt()
         QRect box;
         for (int k = anfang; k < anfang + zeile.trimmed().size(); ++k) {
             const QRect zeichen = text->characterRect(k);
+            if (zeichen.isNull() && k == anfang && verdeckt == 0 && !gezeigt.isEmpty() &&
+                !orcaUeberschneidung(text->characterRect(k + 1), fensterRechteck))
+                continue;
             const bool amPlatz = (verdeckt == 0 && sichtbar.contains(zeichen)) ||
                                  !orcaUeberschneidung(zeichen, fensterRechteck);
             QVERIFY2(!zeichen.isEmpty() && amPlatz,
@@ -827,6 +831,18 @@ void tst_Zugang::listeWieGezeigt()
         QVERIFY2(box.top() > letzteOben, qPrintable(zeile.trimmed()));
         letzteOben = box.top();
         if (sichtbar.contains(box)) {
+            // The line's box as the bridge gives it ends with the line: one reaching on below
+            // the window would make Orca read the line apart from the controls beside it, or
+            // together with those further down.
+            const QRect bereich = bereichsRechteck(text, anfang, ende);
+            QVERIFY2(sichtbar.contains(bereich),
+                     qPrintable(QStringLiteral("line %1 (%2) at %3,%4 %5x%6")
+                                    .arg(gezeigt.size())
+                                    .arg(zeile.trimmed())
+                                    .arg(bereich.x())
+                                    .arg(bereich.y())
+                                    .arg(bereich.width())
+                                    .arg(bereich.height())));
             gezeigt << zeile.trimmed();
             boxen << box;
         } else {
@@ -835,7 +851,8 @@ void tst_Zugang::listeWieGezeigt()
     }
     qInfo("%lld lines shown, %d cut off", qlonglong(gezeigt.size()), verdeckt);
 
-    // The newest entries, one line each below the other, as many as fit whole.
+    // The newest entries, one line each below the other, as many as fit: the last one may have
+    // lost no more than its lower half to the bottom edge.
     QVERIFY(gezeigt.size() >= 2);
     const QStringList eintraege = orakel::liste(von, bis, 1).split(QStringLiteral("\r\n"));
     QCOMPARE(gezeigt, eintraege.mid(0, gezeigt.size()));
@@ -843,10 +860,13 @@ void tst_Zugang::listeWieGezeigt()
     QVERIFY(abstand >= boxen.at(0).height());
     for (qsizetype k = 1; k < boxen.size(); ++k)
         QVERIFY(qAbs(boxen.at(k).top() - boxen.at(k - 1).top() - abstand) <= 1);
+    const int hoehe = boxen.first().height();
+    QVERIFY2(2 * boxen.last().height() >= hoehe,
+             "the last line shown has lost more than its lower half");
     if (verdeckt > 0)
-        QVERIFY2(boxen.last().top() + abstand + boxen.last().height() > sichtbar.bottom() + 1,
-                 "an entry that fits below the last one shown is not");
-    // What shows of a line cut off is no character a reader could read there.
+        QVERIFY2(2 * (boxen.last().top() + abstand) + hoehe > 2 * (sichtbar.bottom() + 1),
+                 "an entry below the last one shown would be read by a sighted user");
+    // What shows of a line that lost more than that is no character a reader could read there.
     const QPoint unterDemLetzten(boxen.last().left() + 1, boxen.last().bottom() + abstand);
     if (sichtbar.contains(unterDemLetzten))
         QCOMPARE(text->offsetAtPoint(unterDemLetzten), -1);

@@ -16,8 +16,8 @@ public:
     // The place of the character at stelle of the whole text as painted; for a character of a
     // line that is cut off, a place below the window, lines in the order of the text, so that a
     // reader who goes by the places on the screen finds the lines shown and none other; empty
-    // when stelle is not in the text. And the place in the whole text of the character painted
-    // whole at punkt, -1 if there is none.
+    // when stelle is not in the text. And the place in the whole text of the character painted at
+    // punkt on a line that is not cut off, -1 if there is none.
     virtual QRect zeichenRechteck(qsizetype stelle) const = 0;
     virtual qsizetype stelleBei(const QPoint &punkt) const = 0;
 
