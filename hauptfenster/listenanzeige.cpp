@@ -49,15 +49,57 @@ QString ListenAnzeige::vorlesetext() const
     return text.mid(vorleseAnfang()).trimmed().toString();
 }
 
+bool ListenAnzeige::lesbarGezeigt(const QTextLayout &absatz, qreal oben) const
+{
+    if (absatz.lineCount() == 0)
+        return false;
+    // The layout stops at the bottom edge, and the last line laid out may be cut off by it: a
+    // sighted user still reads a line that has lost no more than its lower half, its descenders
+    // first.
+    const QTextLine letzte = absatz.lineAt(absatz.lineCount() - 1);
+    return letzte.textStart() + letzte.textLength() >= absatz.text().size() &&
+           oben + letzte.y() + letzte.height() / 2 <= contentsRect().bottom() + 1;
+}
+
+QRect ListenAnzeige::unterDemFenster(qsizetype stelle, qsizetype erster) const
+{
+    // Orca's review of the screen halves its way through the text by the characters' tops to find
+    // the first line below the window, and reads every line above it whose box meets the window:
+    // a line given its place below the label would be read over the controls painted there.
+    // Without places (empty boxes at 0, 0) it loses its way and reads the whole name in one
+    // breath. Below the window's bottom edge, with Orca counting the edge in, it finds them after
+    // the lines shown and reads none of them.
+    const QFontMetrics masse(font());
+    const qsizetype zeile = inhalt.mid(erster, stelle - erster).count(u'\n');
+    const qsizetype zeilenAnfang = inhalt.lastIndexOf(u'\n', stelle - 1) + 1;
+    const int x = masse.horizontalAdvance(inhalt.mid(zeilenAnfang, stelle - zeilenAnfang));
+    const int breite =
+        stelle < inhalt.size() && inhalt.at(stelle) != u'\n' && inhalt.at(stelle) != u'\r'
+            ? masse.horizontalAdvance(inhalt.at(stelle))
+            : 1;
+    const int fensterUnten = mapFrom(window(), QPoint(0, window()->height())).y();
+    return QRect(contentsRect().left() + x, fensterUnten + 1 + int(zeile) * masse.height(),
+                 qMax(breite, 1), masse.height());
+}
+
 QRect ListenAnzeige::zeichenRechteck(qsizetype stelle) const
 {
+    if (stelle < 0 || stelle > inhalt.size())
+        return QRect();
     QRect rechteck;
+    // Where the first paragraph starts that is not shown, as far as the layout got.
+    qsizetype verdeckt = 0;
     absaetzeLegen([&](const QTextLayout &absatz, qsizetype anfang, qreal oben) {
-        const qsizetype imAbsatz = stelle - anfang;
-        if (imAbsatz > absatz.text().size())
-            return true;
-        if (imAbsatz < 0)
+        if (!lesbarGezeigt(absatz, oben)) {
+            verdeckt = anfang;
             return false;
+        }
+        const qsizetype ende = inhalt.indexOf(u'\n', anfang);
+        verdeckt = ende < 0 ? inhalt.size() + 1 : ende + 1;
+        if (stelle >= verdeckt)
+            return true;
+        // The line end, carriage return and line feed, is placed where the line ends.
+        const qsizetype imAbsatz = qMin(stelle - anfang, absatz.text().size());
         for (int k = 0; k < absatz.lineCount(); ++k) {
             const QTextLine zeile = absatz.lineAt(k);
             if (imAbsatz < zeile.textStart() || imAbsatz > zeile.textStart() + zeile.textLength())
@@ -73,6 +115,15 @@ QRect ListenAnzeige::zeichenRechteck(qsizetype stelle) const
         }
         return false;
     });
+    // The first character cut off has no place at all: Qt's bridge gives the box of a range of
+    // text with the box of the character after it, and the last line shown would reach below the
+    // window, as tall for Orca as the rest of the window, and be read apart from the controls
+    // beside it or together with those further down. Orca's search asks for two characters at a
+    // time and is not misled by the one.
+    if (stelle == verdeckt)
+        return QRect();
+    if (stelle > verdeckt)
+        return unterDemFenster(stelle, verdeckt);
     return rechteck.intersected(contentsRect());
 }
 
@@ -80,6 +131,8 @@ qsizetype ListenAnzeige::stelleBei(const QPoint &punkt) const
 {
     qsizetype stelle = -1;
     absaetzeLegen([&](const QTextLayout &absatz, qsizetype anfang, qreal oben) {
+        if (!lesbarGezeigt(absatz, oben))
+            return false;
         for (int k = 0; k < absatz.lineCount(); ++k) {
             const QTextLine zeile = absatz.lineAt(k);
             if (punkt.y() < oben + zeile.y() || punkt.y() >= oben + zeile.y() + zeile.height())

@@ -29,8 +29,9 @@ public:
     QString vorlesetext() const override;
     // Where in the text vorlesetext() starts.
     qsizetype vorleseAnfang() const override;
-    // The place of the character at stelle of the text as painted, empty when it is not shown;
-    // and the place in the text of the character painted at punkt, -1 if there is none.
+    // The place of the character at stelle of the text as painted, below the window when its line
+    // is cut off; and the place in the text of the character painted at punkt on a line that is
+    // not cut off, -1 if there is none.
     QRect zeichenRechteck(qsizetype stelle) const override;
     qsizetype stelleBei(const QPoint &punkt) const override;
 
@@ -53,6 +54,12 @@ private:
     // below the bottom edge or besuchen returns false.
     void absaetzeLegen(const std::function<bool(const QTextLayout &absatz, qsizetype anfang,
                                                 qreal oben)> &besuchen) const;
+    // Whether the paragraph laid out at oben is shown so that it can be read: to its end, and its
+    // last line no more than half cut off by the bottom edge.
+    bool lesbarGezeigt(const QTextLayout &absatz, qreal oben) const;
+    // Where the character at stelle of a paragraph that is not shown is placed for a reader:
+    // below the window, one line per paragraph from erster on.
+    QRect unterDemFenster(qsizetype stelle, qsizetype erster) const;
 
     QString inhalt;
     Bildtakt bildtakt;

@@ -26,6 +26,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <limits>
 #include <memory>
 
 namespace
@@ -104,6 +105,72 @@ QStringList namenDerBeziehung(QAccessibleInterface *schnittstelle, QAccessible::
     return namen;
 }
 
+// The box Qt's AT-SPI bridge gives a screen reader for a range of text: the characters' boxes from
+// its start up to and including the character at its end.
+QRect bereichsRechteck(QAccessibleTextInterface *text, int anfang, int ende)
+{
+    if (ende <= anfang)
+        return QRect();
+    QRect rechteck = text->characterRect(anfang);
+    for (int k = anfang + 1; k <= ende; ++k)
+        rechteck |= text->characterRect(k);
+    return rechteck;
+}
+
+// Whether Orca takes the two boxes as overlapping: it counts their edges in and a meeting at the
+// single point (0, 0) out.
+bool orcaUeberschneidung(const QRect &a, const QRect &b)
+{
+    const int links = qMax(a.x(), b.x());
+    const int rechts = qMin(a.x() + a.width(), b.x() + b.width());
+    const int oben = qMax(a.y(), b.y());
+    const int unten = qMin(a.y() + a.height(), b.y() + b.height());
+    if (links > rechts || oben > unten)
+        return false;
+    return links != 0 || oben != 0 || rechts != links || unten != oben;
+}
+
+// The lines Orca 43's flat review makes of a text in a window: it halves its way to the first
+// character whose box starts below the window's top and to the last one that starts above its
+// bottom, asks for the lines in between and keeps those whose box meets the window. When it keeps
+// none it reads the object's name as one line; that comes back here as no lines at all.
+QStringList orcasZeilen(QAccessibleTextInterface *text, const QRect &fenster)
+{
+    const int anzahl = text->characterCount();
+    const auto halbieren = [&](int grenze) {
+        int unter = 0;
+        int ueber = anzahl;
+        int mitte = anzahl / 2;
+        int vorher = 0;
+        while (vorher != mitte) {
+            vorher = mitte;
+            if (bereichsRechteck(text, mitte, mitte + 1).y() > grenze)
+                ueber = mitte;
+            else
+                unter = mitte;
+            mitte = (ueber - unter) / 2 + unter;
+        }
+        return std::pair{unter, ueber};
+    };
+    const int erste = halbieren(fenster.y()).first;
+    const int letzte = halbieren(fenster.y() + fenster.height()).second;
+
+    QStringList zeilen;
+    QList<int> gefunden;
+    for (int stelle = erste; stelle < qMin(letzte, anzahl);) {
+        int anfang = 0;
+        int ende = 0;
+        const QString zeile = text->textAtOffset(stelle, QAccessible::LineBoundary, &anfang, &ende);
+        if (!zeile.isEmpty() && !gefunden.contains(anfang)) {
+            gefunden << anfang;
+            if (orcaUeberschneidung(bereichsRechteck(text, anfang, ende), fenster))
+                zeilen << zeile.trimmed();
+        }
+        stelle = qMax(ende, stelle + 1);
+    }
+    return zeilen;
+}
+
 } // namespace
 
 class tst_Zugang : public QObject, private MitSteuerelementen
@@ -138,6 +205,8 @@ private slots:
     void listeNurGanzeEintraege_data();
     void listeNurGanzeEintraege();
     void abgebrochenesListenende();
+    void listeWieGezeigt_data();
+    void listeWieGezeigt();
     void felderGanz_data();
     void felderGanz();
     void felderBearbeitbar();
@@ -699,6 +768,111 @@ void tst_Zugang::abgebrochenesListenende()
         for (const QString &zeile : gelesen.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
             QVERIFY2(eintrag.match(zeile).hasMatch(), qPrintable(zeile));
     QVERIFY(waehrend.last().size() > 200);
+}
+
+void tst_Zugang::listeWieGezeigt_data()
+{
+    QTest::addColumn<int>("von");
+    QTest::addColumn<int>("bis");
+    QTest::newRow("0 to 100") << 0 << 100;
+    QTest::newRow("500 to 999") << 500 << 999;
+    QTest::newRow("0 to 99999") << 0 << 99999;
+}
+
+void tst_Zugang::listeWieGezeigt()
+{
+    // A reader's review of the screen (Orca's flat review) reads the lines of the list a sighted
+    // user sees, one at a time, and no entry the label has cut off at the bottom.
+    QFETCH(int, von);
+    QFETCH(int, bis);
+    rechnen(QString::number(von), QString::number(bis));
+    QCOMPARE(element<QLabel>("Label5")->text(),
+             orakel::ergebnisText(orakel::ziffernZaehlen(von, bis, 1)));
+    QWidget *label = element("Label6");
+    QAccessibleInterface *liste = zugang(label);
+    QAccessibleTextInterface *text = liste->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), liste->text(QAccessible::Name));
+    const QRect sichtbar = label->contentsRect().translated(label->mapToGlobal(QPoint()));
+    const QRect fensterRechteck(fenster->mapToGlobal(QPoint()), fenster->size());
+
+    // Every character has a box: in the label where its line is shown, and otherwise out of the
+    // window, below the lines shown; all but the first one cut off, which has none, so
+    // that the box of the last line shown ends with that line (below).
+    QStringList gezeigt;
+    QList<QRect> boxen;
+    int verdeckt = 0;
+    int letzteOben = std::numeric_limits<int>::min();
+    int anfang = 0;
+    int ende = 0;
+    for (int stelle = 0; stelle < text->characterCount(); stelle = ende) {
+        const QString zeile = text->textAtOffset(stelle, QAccessible::LineBoundary, &anfang, &ende);
+        QCOMPARE(anfang, stelle);
+        QVERIFY(ende > anfang);
+        QRect box;
+        for (int k = anfang; k < anfang + zeile.trimmed().size(); ++k) {
+            const QRect zeichen = text->characterRect(k);
+            if (zeichen.isNull() && k == anfang && verdeckt == 0 && !gezeigt.isEmpty() &&
+                !orcaUeberschneidung(text->characterRect(k + 1), fensterRechteck))
+                continue;
+            const bool amPlatz = (verdeckt == 0 && sichtbar.contains(zeichen)) ||
+                                 !orcaUeberschneidung(zeichen, fensterRechteck);
+            QVERIFY2(!zeichen.isEmpty() && amPlatz,
+                     qPrintable(QStringLiteral("character %1 of line %2 (%3) at %4,%5 %6x%7")
+                                    .arg(k)
+                                    .arg(gezeigt.size() + verdeckt)
+                                    .arg(zeile.trimmed())
+                                    .arg(zeichen.x())
+                                    .arg(zeichen.y())
+                                    .arg(zeichen.width())
+                                    .arg(zeichen.height())));
+            box |= zeichen;
+        }
+        QVERIFY2(box.top() > letzteOben, qPrintable(zeile.trimmed()));
+        letzteOben = box.top();
+        if (sichtbar.contains(box)) {
+            // The line's box as the bridge gives it ends with the line: one reaching on below
+            // the window would make Orca read the line apart from the controls beside it, or
+            // together with those further down.
+            const QRect bereich = bereichsRechteck(text, anfang, ende);
+            QVERIFY2(sichtbar.contains(bereich),
+                     qPrintable(QStringLiteral("line %1 (%2) at %3,%4 %5x%6")
+                                    .arg(gezeigt.size())
+                                    .arg(zeile.trimmed())
+                                    .arg(bereich.x())
+                                    .arg(bereich.y())
+                                    .arg(bereich.width())
+                                    .arg(bereich.height())));
+            gezeigt << zeile.trimmed();
+            boxen << box;
+        } else {
+            ++verdeckt;
+        }
+    }
+    qInfo("%lld lines shown, %d cut off", qlonglong(gezeigt.size()), verdeckt);
+
+    // The newest entries, one line each below the other, as many as fit: the last one may have
+    // lost no more than its lower half to the bottom edge.
+    QVERIFY(gezeigt.size() >= 2);
+    const QStringList eintraege = orakel::liste(von, bis, 1).split(QStringLiteral("\r\n"));
+    QCOMPARE(gezeigt, eintraege.mid(0, gezeigt.size()));
+    const int abstand = boxen.at(1).top() - boxen.at(0).top();
+    QVERIFY(abstand >= boxen.at(0).height());
+    for (qsizetype k = 1; k < boxen.size(); ++k)
+        QVERIFY(qAbs(boxen.at(k).top() - boxen.at(k - 1).top() - abstand) <= 1);
+    const int hoehe = boxen.first().height();
+    QVERIFY2(2 * boxen.last().height() >= hoehe,
+             "the last line shown has lost more than its lower half");
+    if (verdeckt > 0)
+        QVERIFY2(2 * (boxen.last().top() + abstand) + hoehe > 2 * (sichtbar.bottom() + 1),
+                 "an entry below the last one shown would be read by a sighted user");
+    // What shows of a line that lost more than that is no character a reader could read there.
+    const QPoint unterDemLetzten(boxen.last().left() + 1, boxen.last().bottom() + abstand);
+    if (sichtbar.contains(unterDemLetzten))
+        QCOMPARE(text->offsetAtPoint(unterDemLetzten), -1);
+
+    // What Orca makes of it: the same lines, not the list's name in one breath.
+    QCOMPARE(orcasZeilen(text, fensterRechteck), gezeigt);
 }
 
 void tst_Zugang::felderGanz_data()

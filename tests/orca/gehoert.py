@@ -251,6 +251,38 @@ def nach_dem_lauf(was, seit, erwartet):
     return neu
 
 
+def liste(von, bis):
+    """The slow run's list for von to bis and the digit 1, newest first."""
+    return [f"Zahl: {n} Zi.: {str(n).count('1')}" for n in range(bis, von - 1, -1)
+            if "1" in str(n)]
+
+
+def flache_ansicht(was, von, bis):
+    """Orca's flat review of the window after a slow run over von to bis: from the top line
+    (Insert+KP_7 in the desktop layout) line by line (KP_9) down to the buttons. Checks that each
+    line holds one entry of the list at most and that the entries come one line each, newest
+    first, as the label shows them."""
+    m = marke()
+    subprocess.run(["xdotool", "keydown", "Insert", "key", "KP_Home", "keyup", "Insert"],
+                   env=umgebung, check=True)
+    hoere(r".", m, f"Orca to read the window's top line after the {was}")
+    for _ in range(40):
+        if any("Hilfe" in z for z in gesprochen()[m:]):
+            break
+        n = marke()
+        tasten("KP_Page_Up")
+        hoere(r".", n, f"Orca to read the next line after the {was}")
+    zeilen = gesprochen()[m:]
+    pruefe(f"{was}: flat review reaches the buttons", any("Hilfe" in z for z in zeilen), zeilen)
+    eintrag = re.compile(r"Zahl: \d+ Zi\.: \d+")
+    mehrere = [z for z in zeilen if len(eintrag.findall(z)) > 1]
+    pruefe(f"{was}: flat review reads no more than one entry a line", not mehrere, mehrere)
+    eintraege = [e for z in zeilen for e in eintrag.findall(z)]
+    # The label shows about 14 entries; a line of the list must never be missing in between.
+    pruefe(f"{was}: flat review reads the newest entries line by line",
+           len(eintraege) >= 5 and eintraege == liste(von, bis)[:len(eintraege)], eintraege)
+
+
 kardolin = None
 try:
     openbox = starten(["openbox", "--sm-disable"])
@@ -291,6 +323,7 @@ try:
     m = marke()
     tasten("Return")
     nach_dem_lauf("slow run", m, "21 Ziffern")
+    flache_ansicht("slow run", 0, 100)
 
     # --- A fast run; on the way to the option Orca names the options' group.
     neu = waehlen("schnell")
@@ -372,6 +405,20 @@ try:
           "the bar to move")
     tasten("Tab", "space")
     nach_dem_lauf("cancelled slow run", m, "Abgebrochen ...")
+
+    # --- Slow runs over 0 to 99999 and 500 to 999, with lists far longer than the label shows.
+    m = marke()
+    tasten("Return")
+    nach_dem_lauf("slow run over 0 to 99999", m, "50000 Ziffern")
+    flache_ansicht("slow run over 0 to 99999", 0, 99999)
+    gehe_zu(pyatspi.ROLE_TEXT, "Höchste Zahl", "shift+Tab")
+    feld_setzen("Höchste Zahl", "999")
+    gehe_zu(pyatspi.ROLE_TEXT, "Niedrigste Zahl", "shift+Tab")
+    feld_setzen("Niedrigste Zahl", "500")
+    m = marke()
+    tasten("Return")
+    nach_dem_lauf("slow run over 500 to 999", m, "100 Ziffern")
+    flache_ansicht("slow run over 500 to 999", 500, 999)
 
     # --- The About dialog and "Systeminfo...".
     gehe_zu(pyatspi.ROLE_PUSH_BUTTON, "Hilfe", "Tab")
