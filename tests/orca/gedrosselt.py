@@ -199,12 +199,13 @@ try:
               and not abbrechen.getState().contains(pyatspi.STATE_FOCUSED)
               and abbrechen.getState().contains(pyatspi.STATE_ENABLED), f"run {lauf} to start")
         tasten("Tab")
+        # Whichever Orca says first: the focus on "Abbrechen" must come while the run still goes,
+        # before the result.
         try:
-            neu = hoere(r"Abbrechen", m, f"Orca to speak \"Abbrechen\" in run {lauf}")
-            # Heard while the run still went: no result spoken before it.
-            vorher = neu[:next(k for k, z in enumerate(neu) if "Abbrechen" in z)]
+            neu = hoere(r"Abbrechen|Ergebnis:", m, f"Orca to speak \"Abbrechen\" in run {lauf}")
+            erstes = next(z for z in neu if re.search(r"Abbrechen|Ergebnis:", z))
             pruefe(f"run {lauf}: Orca speaks the focus on \"Abbrechen\" during the run",
-                   not any("Ergebnis:" in z for z in vorher), neu)
+                   "Abbrechen" in erstes, neu)
         except Aufgegeben as grund:
             pruefe(str(grund), False, gesprochen()[m:][-5:])
         try:
