@@ -1,5 +1,7 @@
 #include "bildtakt.h"
 
+#include "rechenzeit.h"
+
 #include <QAccessible>
 #include <QWidget>
 
@@ -7,9 +9,13 @@ namespace
 {
 // About one frame of a 60 Hz screen.
 constexpr int taktMs = 16;
-// Two events a second from each of the list and the bar: a reader keeps up with them even when
-// the program, and so the reader's share of the machine, is slowed down many times.
+// Two events a second from each of the list and the bar, which a reader keeps up with.
 constexpr int mitteilungsTaktMs = 500;
+// Of those, the program's own processor time: a run keeps the processor busy, so on a machine
+// that gives it what it asks for the pace stays twice a second.
+constexpr qint64 mitteilungsRechenzeitMs = 400;
+// However little the program gets, a reader hears of a run now and then.
+constexpr qint64 laengsteMitteilungsPauseMs = 10000;
 } // namespace
 
 Bildtakt::Bildtakt(QWidget *widget, std::function<void()> mitteilen)
@@ -18,7 +24,10 @@ Bildtakt::Bildtakt(QWidget *widget, std::function<void()> mitteilen)
     takt.setSingleShot(true);
     QObject::connect(&takt, &QTimer::timeout, widget, [this] { neuZeichnen(); });
     mitteilungsTakt.setSingleShot(true);
-    QObject::connect(&mitteilungsTakt, &QTimer::timeout, widget, [this] { mitteilungSenden(); });
+    QObject::connect(&mitteilungsTakt, &QTimer::timeout, widget, [this] {
+        if (ungesagt)
+            mitteilungAnfordern();
+    });
 }
 
 void Bildtakt::neuZeichnen()
@@ -36,18 +45,28 @@ void Bildtakt::mitteilungAnfordern()
 {
     if (mitteilungsTakt.isActive())
         return;
-    const qint64 vergangen =
-        seitMitteilung.isValid() ? seitMitteilung.elapsed() : mitteilungsTaktMs;
-    if (vergangen >= mitteilungsTaktMs)
+    if (!seitMitteilung.isValid()) {
         mitteilungSenden();
-    else
-        mitteilungsTakt.start(int(mitteilungsTaktMs - vergangen));
+        return;
+    }
+    const qint64 vergangen = seitMitteilung.elapsed();
+    const qint64 gerechnet = rechenzeitMs() - rechenzeitBeiMitteilung;
+    if (vergangen >= laengsteMitteilungsPauseMs ||
+        (vergangen >= mitteilungsTaktMs && gerechnet >= mitteilungsRechenzeitMs)) {
+        mitteilungSenden();
+        return;
+    }
+    // Looked at again once both could be due: the processor time still missing comes no sooner
+    // than the time passes.
+    const qint64 warten = qMax(mitteilungsTaktMs - vergangen, mitteilungsRechenzeitMs - gerechnet);
+    mitteilungsTakt.start(int(qBound(qint64(1), warten, laengsteMitteilungsPauseMs - vergangen)));
 }
 
 void Bildtakt::mitteilungSenden()
 {
     mitteilungsTakt.stop();
     seitMitteilung.start();
+    rechenzeitBeiMitteilung = rechenzeitMs();
     ungesagt = false;
     if (QAccessible::isActive())
         mitteilen();

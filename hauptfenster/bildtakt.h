@@ -14,7 +14,10 @@ class QWidget;
 // Assistive technology is told of a change through mitteilen at a pace of its own, about twice a
 // second: a screen reader hears what the screen shows, not every step in between. A reader takes
 // each event through a queue that it prunes when it floods, and with it what it was about to say;
-// on a slow machine a run's events at the screen's pace filled it, and the result was lost.
+// on a slow machine a run's events at the screen's pace filled it, and the result was lost. A
+// reader asks the program about every event before it speaks, and waits for each answer: when the
+// program gets little of the processor, each event costs the reader many times as long. So half a
+// second counts once the program has had most of it for itself, or at the latest after ten.
 class Bildtakt
 {
 public:
@@ -40,6 +43,7 @@ private:
     QElapsedTimer seitZeichnen;
     QTimer mitteilungsTakt;
     QElapsedTimer seitMitteilung;
+    qint64 rechenzeitBeiMitteilung = 0;
     // A change has been asked for that no mitteilen has told yet, whether its repaint is still
     // waiting for the next refresh or its announcement for the next half second.
     bool ungesagt = false;

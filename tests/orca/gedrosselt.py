@@ -1,0 +1,247 @@
+"""Kardolin on a slow, busy machine with the real Orca listening: the result of every run is heard.
+
+Started by orca-test.sh (gedrosselt) through the screen-reader session. Starts openbox, Orca with
+its speech going to a file (protokollsprache.py) and its debug log on, and the program; then holds
+the program to 4 ms of every 100 (drossel.py) and does LAEUFE slow runs over 0 to 99999 by keys.
+In each it presses Tab as soon as the bar moves and waits for Orca to speak "Abbrechen" while the
+run still goes, then for "Ergebnis: 50000 Ziffern". Every wait is on what Orca has said or on what
+AT-SPI shows, never for a fixed time. Prints what Orca said, how often Orca pruned its event queue,
+one line per check and 'N passed, N failed'; exits non-zero when a check failed, 75 when the
+program could not reach the display.
+"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+hier = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(hier, "..", "atspi"))
+import baum  # noqa: E402
+from baum import alle, anwendung_suchen  # noqa: E402
+
+programm = sys.argv[1]
+LAEUFE = int(os.environ.get("KARDOLIN_GEDROSSELT_LAEUFE", "5"))
+# A slow run over 0 to 99999 takes 10 to 20 s at this share; Orca, which waits for the program at
+# every question, takes longer to catch up.
+GEDULD = 180
+ERGEBNIS = "Ergebnis: 50000 Ziffern"
+
+ergebnisse = []
+
+
+def pruefe(was, gut, gesehen=""):
+    ergebnisse.append(bool(gut))
+    print(("PASS: " if gut else "FAIL: ") + was + ("" if gut else f" (heard: {gesehen!r})"),
+          flush=True)
+    return gut
+
+
+class Aufgegeben(Exception):
+    pass
+
+
+wurzel = tempfile.mkdtemp(prefix="kardolin-gedrosselt-")
+umgebung = dict(os.environ)
+for schluessel, ordner in [("HOME", "home"), ("XDG_CONFIG_HOME", "config"),
+                           ("XDG_DATA_HOME", "data"), ("XDG_CACHE_HOME", "cache"),
+                           ("XDG_RUNTIME_DIR", "laufzeit")]:
+    pfad = os.path.join(wurzel, ordner)
+    os.makedirs(pfad, mode=0o700)
+    umgebung[schluessel] = pfad
+umgebung.update(LANG="C.UTF-8", LC_ALL="C.UTF-8", GSETTINGS_BACKEND="memory",
+                NO_AT_BRIDGE="0", GTK_MODULES="")
+umgebung.pop("QT_STYLE_OVERRIDE", None)
+
+protokoll = os.path.join(wurzel, "gesprochen.txt")
+open(protokoll, "w").close()
+orca_log = os.path.join(wurzel, "orca-debug.out")
+
+# As in the orca test: the log-only speech output and every progress bar update spoken, which is
+# the most a reader is asked to do during a run.
+orca_einstellungen = os.path.join(wurzel, "orca")
+os.makedirs(orca_einstellungen)
+eigene = {
+    "speechServerFactory": "protokollsprache",
+    "speechFactoryModules": ["protokollsprache"],
+    "speechServerInfo": None,
+    "enableSpeech": True,
+    "enableKeyEcho": False,
+    "enableEchoByCharacter": False,
+    "enableEchoByWord": False,
+    "enableBraille": False,
+    "enableSound": False,
+    "progressBarUpdateInterval": 0,
+    "speakProgressBarUpdates": True,
+    "profile": ["Default", "default"],
+}
+with open(os.path.join(orca_einstellungen, "user-settings.conf"), "w") as datei:
+    json.dump({"general": dict(eigene, startingProfile=["Default", "default"]),
+               "profiles": {"default": eigene}, "pronunciations": {}, "keybindings": {}}, datei)
+
+prozesse = []
+
+
+def starten(befehl, **mehr):
+    fehler = open(os.path.join(wurzel, os.path.basename(befehl[0]) + ".err"), "w")
+    prozess = subprocess.Popen(befehl, env=dict(umgebung, **mehr), stdin=subprocess.DEVNULL,
+                               stdout=fehler, stderr=fehler)
+    prozesse.append(prozess)
+    return prozess
+
+
+def warte(bedingung, was, sekunden=GEDULD):
+    wert = baum.warte(bedingung, sekunden, pause=0.05)
+    if wert:
+        return wert
+    raise Aufgegeben(f"gave up after {sekunden} s waiting for {was}")
+
+
+def gesprochen():
+    with open(protokoll, encoding="utf-8") as datei:
+        return [z.rstrip("\n") for z in datei]
+
+
+def marke():
+    return len(gesprochen())
+
+
+def hoere(muster, seit, was, sekunden=GEDULD):
+    ausdruck = re.compile(muster)
+
+    def gefunden():
+        neu = gesprochen()[seit:]
+        return neu if any(ausdruck.search(z) for z in neu) else None
+
+    return warte(gefunden, was, sekunden)
+
+
+def tasten(*namen):
+    for name in namen:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=umgebung, check=True)
+
+
+def knoten(rolle, name):
+    for k in alle(anwendung_suchen()):
+        if k is not None and k.getRole() == rolle and k.name == name:
+            return k
+    return None
+
+
+def hat_fokus(rolle, name):
+    k = knoten(rolle, name)
+    return k is not None and k.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def feldtext(name):
+    k = knoten(pyatspi.ROLE_TEXT, name)
+    if k is None:
+        return None
+    text = k.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def bereinigungen():
+    if not os.path.exists(orca_log):
+        return 0
+    with open(orca_log, encoding="utf-8", errors="replace") as datei:
+        return sum("Pruning event queue due to flood" in z for z in datei)
+
+
+kardolin = None
+drossel = None
+beginn = time.monotonic()
+gehoert = 0
+try:
+    openbox = starten(["openbox", "--sm-disable"])
+    warte(lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=umgebung,
+                                 capture_output=True, text=True).stdout.count("window id") > 0,
+          "openbox to manage the display", 90)
+    orca = starten(["orca", "--user-prefs", orca_einstellungen, "--debug-file", orca_log],
+                   PYTHONPATH=hier, KARDOLIN_SPRACHPROTOKOLL=protokoll)
+    warte(lambda: gesprochen() or orca.poll() is not None, "Orca to start speaking", 90)
+    if orca.poll() is not None:
+        raise Aufgegeben(f"Orca ended with status {orca.returncode} before it spoke")
+
+    m = marke()
+    kardolin = starten([programm], QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    try:
+        hoere(r"Niedrigste Zahl", m, "the window and its first field", 90)
+    except Aufgegeben:
+        if kardolin.poll() is not None:
+            with open(os.path.join(wurzel, os.path.basename(programm) + ".err")) as fehler:
+                if "could not connect to display" in fehler.read():
+                    print(f"the program could not connect to display {umgebung['DISPLAY']}")
+                    sys.exit(75)
+        raise
+    # 0 to 99999, slow (the option chosen at the start), before the program is slowed down.
+    m = marke()
+    tasten("Tab")
+    hoere(r"Höchste Zahl", m, "Orca to follow Tab to \"Höchste Zahl\"", 90)
+    subprocess.run(["xdotool", "type", "--delay", "40", "99999"], env=umgebung, check=True)
+    warte(lambda: feldtext("Höchste Zahl") == "99999", "\"Höchste Zahl\" to read 99999", 90)
+    balken = knoten(pyatspi.ROLE_PROGRESS_BAR, "Verlauf")
+    abbrechen = knoten(pyatspi.ROLE_PUSH_BUTTON, "Abbrechen")
+
+    drossel = subprocess.Popen([sys.executable, os.path.join(hier, "drossel.py"),
+                                str(kardolin.pid), "4", "100"])
+    for lauf in range(1, LAEUFE + 1):
+        beginn_lauf = time.monotonic()
+        m = marke()
+        tasten("Return")
+        # The first step of the bar after the start, which left it at 0.
+        warte(lambda: balken.queryValue().currentValue > balken.queryValue().minimumValue
+              and not abbrechen.getState().contains(pyatspi.STATE_FOCUSED)
+              and abbrechen.getState().contains(pyatspi.STATE_ENABLED), f"run {lauf} to start")
+        tasten("Tab")
+        # Whichever Orca says first: the focus on "Abbrechen" must come while the run still goes,
+        # before the result.
+        try:
+            neu = hoere(r"Abbrechen|Ergebnis:", m, f"Orca to speak \"Abbrechen\" in run {lauf}")
+            erstes = next(z for z in neu if re.search(r"Abbrechen|Ergebnis:", z))
+            pruefe(f"run {lauf}: Orca speaks the focus on \"Abbrechen\" during the run",
+                   "Abbrechen" in erstes, neu)
+        except Aufgegeben as grund:
+            pruefe(str(grund), False, gesprochen()[m:][-5:])
+        try:
+            hoere(re.escape(ERGEBNIS), m, f"{ERGEBNIS!r} after run {lauf}")
+            gehoert += 1
+            pruefe(f"run {lauf}: Orca speaks {ERGEBNIS!r} "
+                   f"({time.monotonic() - beginn_lauf:.0f} s)", True)
+        except Aufgegeben as grund:
+            pruefe(str(grund), False, gesprochen()[m:][-5:])
+        # The next run starts from "Berechnen" once the program has taken the focus back.
+        warte(lambda: hat_fokus(pyatspi.ROLE_PUSH_BUTTON, "Berechnen"),
+              f"the focus back on \"Berechnen\" after run {lauf}")
+except Aufgegeben as grund:
+    pruefe(str(grund), False, gesprochen()[-5:])
+finally:
+    if drossel is not None:
+        drossel.terminate()
+        drossel.wait()
+    print("\n--- What Orca said, in order:")
+    for zeile in gesprochen():
+        print("   " + zeile)
+    print(f"\nresults spoken: {gehoert} of {LAEUFE}; Orca pruned its event queue "
+          f"{bereinigungen()} times; {time.monotonic() - beginn:.0f} s")
+    for prozess in reversed(prozesse):
+        if prozess.poll() is None:
+            prozess.terminate()
+            try:
+                prozess.wait(10)
+            except subprocess.TimeoutExpired:
+                prozess.kill()
+                prozess.wait()
+    if not os.environ.get("KARDOLIN_ORCA_BEHALTEN"):
+        shutil.rmtree(wurzel, ignore_errors=True)
+    else:
+        print(f"kept {wurzel}")
+
+bestanden = sum(ergebnisse)
+print(f"{bestanden} passed, {len(ergebnisse) - bestanden} failed")
+sys.exit(0 if ergebnisse and all(ergebnisse) else 1)
