@@ -9,16 +9,16 @@ AT-SPI shows, never for a fixed time. Prints what Orca said, how often Orca prun
 one line per check and 'N passed, N failed'; exits non-zero when a check failed, 75 when the
 program could not reach the display.
 """
-import json
 import os
 import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 import pyatspi
+
+import orcasitzung
 
 hier = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(hier, "..", "atspi"))
@@ -32,98 +32,14 @@ LAEUFE = int(os.environ.get("KARDOLIN_GEDROSSELT_LAEUFE", "5"))
 GEDULD = 180
 ERGEBNIS = "Ergebnis: 50000 Ziffern"
 
-ergebnisse = []
-
-
-def pruefe(was, gut, gesehen=""):
-    ergebnisse.append(bool(gut))
-    print(("PASS: " if gut else "FAIL: ") + was + ("" if gut else f" (heard: {gesehen!r})"),
-          flush=True)
-    return gut
-
-
-class Aufgegeben(Exception):
-    pass
-
-
-wurzel = tempfile.mkdtemp(prefix="kardolin-gedrosselt-")
-umgebung = dict(os.environ)
-for schluessel, ordner in [("HOME", "home"), ("XDG_CONFIG_HOME", "config"),
-                           ("XDG_DATA_HOME", "data"), ("XDG_CACHE_HOME", "cache"),
-                           ("XDG_RUNTIME_DIR", "laufzeit")]:
-    pfad = os.path.join(wurzel, ordner)
-    os.makedirs(pfad, mode=0o700)
-    umgebung[schluessel] = pfad
-umgebung.update(LANG="C.UTF-8", LC_ALL="C.UTF-8", GSETTINGS_BACKEND="memory",
-                NO_AT_BRIDGE="0", GTK_MODULES="")
-umgebung.pop("QT_STYLE_OVERRIDE", None)
-
-protokoll = os.path.join(wurzel, "gesprochen.txt")
-open(protokoll, "w").close()
+sitzung = orcasitzung.Sitzung("kardolin-gedrosselt-", GEDULD)
+Aufgegeben = orcasitzung.Aufgegeben
+wurzel, umgebung, protokoll = sitzung.wurzel, sitzung.umgebung, sitzung.protokoll
+orca_einstellungen = sitzung.orca_einstellungen
+prozesse, ergebnisse = sitzung.prozesse, sitzung.ergebnisse
+pruefe, starten, warte, hoere = sitzung.pruefe, sitzung.starten, sitzung.warte, sitzung.hoere
+gesprochen, marke, tasten = sitzung.gesprochen, sitzung.marke, sitzung.tasten
 orca_log = os.path.join(wurzel, "orca-debug.out")
-
-# As in the orca test: the log-only speech output and every progress bar update spoken, which is
-# the most a reader is asked to do during a run.
-orca_einstellungen = os.path.join(wurzel, "orca")
-os.makedirs(orca_einstellungen)
-eigene = {
-    "speechServerFactory": "protokollsprache",
-    "speechFactoryModules": ["protokollsprache"],
-    "speechServerInfo": None,
-    "enableSpeech": True,
-    "enableKeyEcho": False,
-    "enableEchoByCharacter": False,
-    "enableEchoByWord": False,
-    "enableBraille": False,
-    "enableSound": False,
-    "progressBarUpdateInterval": 0,
-    "speakProgressBarUpdates": True,
-    "profile": ["Default", "default"],
-}
-with open(os.path.join(orca_einstellungen, "user-settings.conf"), "w") as datei:
-    json.dump({"general": dict(eigene, startingProfile=["Default", "default"]),
-               "profiles": {"default": eigene}, "pronunciations": {}, "keybindings": {}}, datei)
-
-prozesse = []
-
-
-def starten(befehl, **mehr):
-    fehler = open(os.path.join(wurzel, os.path.basename(befehl[0]) + ".err"), "w")
-    prozess = subprocess.Popen(befehl, env=dict(umgebung, **mehr), stdin=subprocess.DEVNULL,
-                               stdout=fehler, stderr=fehler)
-    prozesse.append(prozess)
-    return prozess
-
-
-def warte(bedingung, was, sekunden=GEDULD):
-    wert = baum.warte(bedingung, sekunden, pause=0.05)
-    if wert:
-        return wert
-    raise Aufgegeben(f"gave up after {sekunden} s waiting for {was}")
-
-
-def gesprochen():
-    with open(protokoll, encoding="utf-8") as datei:
-        return [z.rstrip("\n") for z in datei]
-
-
-def marke():
-    return len(gesprochen())
-
-
-def hoere(muster, seit, was, sekunden=GEDULD):
-    ausdruck = re.compile(muster)
-
-    def gefunden():
-        neu = gesprochen()[seit:]
-        return neu if any(ausdruck.search(z) for z in neu) else None
-
-    return warte(gefunden, was, sekunden)
-
-
-def tasten(*namen):
-    for name in namen:
-        subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=umgebung, check=True)
 
 
 def knoten(rolle, name):

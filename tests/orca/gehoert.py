@@ -7,15 +7,15 @@ waits on what Orca has spoken, or on what the program shows over AT-SPI, never f
 Prints the whole transcript, one line per check and a closing 'N passed, N failed' line; exits
 non-zero when a check failed, 75 when the program could not reach the display.
 """
-import json
 import os
 import re
 import shutil
 import subprocess
 import sys
-import tempfile
 
 import pyatspi
+
+import orcasitzung
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
 import baum  # noqa: E402
@@ -31,101 +31,13 @@ NACHFRIST = 20
 TITEL = "Häufigkeit von Ziffern berechen"
 BEREICHSMELDUNG = "Die 'Höchste Zahl' muss gleich oder grösser als die 'Niedrigste Zahl' sein!"
 
-ergebnisse = []
-
-
-def pruefe(was, gut, gesehen=""):
-    ergebnisse.append(bool(gut))
-    print(("PASS: " if gut else "FAIL: ") + was + ("" if gut else f" (heard: {gesehen!r})"),
-          flush=True)
-    return gut
-
-
-class Aufgegeben(Exception):
-    pass
-
-
-# Surroundings of their own: Orca's settings, the program's and GLib's caches never touch the
-# user's, and nothing another session has started is found.
-wurzel = tempfile.mkdtemp(prefix="kardolin-orca-")
-umgebung = dict(os.environ)
-for schluessel, ordner in [("HOME", "home"), ("XDG_CONFIG_HOME", "config"),
-                           ("XDG_DATA_HOME", "data"), ("XDG_CACHE_HOME", "cache"),
-                           ("XDG_RUNTIME_DIR", "laufzeit")]:
-    pfad = os.path.join(wurzel, ordner)
-    os.makedirs(pfad, mode=0o700)
-    umgebung[schluessel] = pfad
-umgebung.update(LANG="C.UTF-8", LC_ALL="C.UTF-8", GSETTINGS_BACKEND="memory",
-                NO_AT_BRIDGE="0", GTK_MODULES="")
-umgebung.pop("QT_STYLE_OVERRIDE", None)
-
-protokoll = os.path.join(wurzel, "gesprochen.txt")
-open(protokoll, "w").close()
-
-# Orca's own settings: the log-only speech output, no key echo (the keys are the test's, not the
-# transcript's), every progress bar update spoken at once rather than every ten seconds.
-orca_einstellungen = os.path.join(wurzel, "orca")
-os.makedirs(orca_einstellungen)
-eigene = {
-    "speechServerFactory": "protokollsprache",
-    "speechFactoryModules": ["protokollsprache"],
-    "speechServerInfo": None,
-    "enableSpeech": True,
-    "enableKeyEcho": False,
-    "enableEchoByCharacter": False,
-    "enableEchoByWord": False,
-    "enableBraille": False,
-    "enableSound": False,
-    "progressBarUpdateInterval": 0,
-    "speakProgressBarUpdates": True,
-    "profile": ["Default", "default"],
-}
-with open(os.path.join(orca_einstellungen, "user-settings.conf"), "w") as datei:
-    json.dump({"general": dict(eigene, startingProfile=["Default", "default"]),
-               "profiles": {"default": eigene}, "pronunciations": {}, "keybindings": {}}, datei)
-
-prozesse = []
-
-
-def starten(befehl, **mehr):
-    # Each one's messages go to a file of its own, shown when the test fails.
-    fehler = open(os.path.join(wurzel, os.path.basename(befehl[0]) + ".err"), "w")
-    prozess = subprocess.Popen(befehl, env=dict(umgebung, **mehr), stdin=subprocess.DEVNULL,
-                               stdout=fehler, stderr=fehler)
-    prozesse.append(prozess)
-    return prozess
-
-
-def warte(bedingung, was, sekunden=GEDULD):
-    wert = baum.warte(bedingung, sekunden, pause=0.05)
-    if wert:
-        return wert
-    raise Aufgegeben(f"gave up after {sekunden} s waiting for {was}")
-
-
-def gesprochen():
-    with open(protokoll, encoding="utf-8") as datei:
-        return [z.rstrip("\n") for z in datei]
-
-
-def marke():
-    return len(gesprochen())
-
-
-def hoere(muster, seit, was=None, sekunden=GEDULD):
-    """Waits until Orca has said something matching muster after line seit; returns those lines."""
-    ausdruck = re.compile(muster)
-
-    def gefunden():
-        neu = gesprochen()[seit:]
-        return neu if any(ausdruck.search(z) for z in neu) else None
-
-    return warte(gefunden, was or f"Orca to say /{muster}/", sekunden)
-
-
-def tasten(*namen):
-    for name in namen:
-        subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=umgebung, check=True)
+sitzung = orcasitzung.Sitzung("kardolin-orca-", GEDULD)
+Aufgegeben = orcasitzung.Aufgegeben
+wurzel, umgebung, protokoll = sitzung.wurzel, sitzung.umgebung, sitzung.protokoll
+orca_einstellungen = sitzung.orca_einstellungen
+prozesse, ergebnisse = sitzung.prozesse, sitzung.ergebnisse
+pruefe, starten, warte, hoere = sitzung.pruefe, sitzung.starten, sitzung.warte, sitzung.hoere
+gesprochen, marke, tasten = sitzung.gesprochen, sitzung.marke, sitzung.tasten
 
 
 def tippen(text):

@@ -1,0 +1,123 @@
+"""What both real-Orca checks (gehoert.py, gedrosselt.py) set up alike: surroundings of their
+own and Orca's settings, the transcript that Orca's log-only speech output writes, the waits."""
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
+import baum  # noqa: E402
+
+
+def umgebung_anlegen(praefix):
+    """A folder of its own with a home and XDG folders, and the environment that names them:
+    Orca's settings, the program's and GLib's caches never touch the user's, and nothing another
+    session has started is found. Returns the folder and the environment."""
+    wurzel = tempfile.mkdtemp(prefix=praefix)
+    umgebung = dict(os.environ)
+    for schluessel, ordner in [("HOME", "home"), ("XDG_CONFIG_HOME", "config"),
+                               ("XDG_DATA_HOME", "data"), ("XDG_CACHE_HOME", "cache"),
+                               ("XDG_RUNTIME_DIR", "laufzeit")]:
+        pfad = os.path.join(wurzel, ordner)
+        os.makedirs(pfad, mode=0o700)
+        umgebung[schluessel] = pfad
+    umgebung.update(LANG="C.UTF-8", LC_ALL="C.UTF-8", GSETTINGS_BACKEND="memory",
+                    NO_AT_BRIDGE="0", GTK_MODULES="")
+    umgebung.pop("QT_STYLE_OVERRIDE", None)
+    return wurzel, umgebung
+
+
+def einstellungen_schreiben(ordner):
+    """Orca's own settings in ordner: the log-only speech output, no key echo (the keys are the
+    test's, not the transcript's), every progress bar update spoken at once rather than every ten
+    seconds, the most a reader is asked to do during a run."""
+    os.makedirs(ordner)
+    eigene = {
+        "speechServerFactory": "protokollsprache",
+        "speechFactoryModules": ["protokollsprache"],
+        "speechServerInfo": None,
+        "enableSpeech": True,
+        "enableKeyEcho": False,
+        "enableEchoByCharacter": False,
+        "enableEchoByWord": False,
+        "enableBraille": False,
+        "enableSound": False,
+        "progressBarUpdateInterval": 0,
+        "speakProgressBarUpdates": True,
+        "profile": ["Default", "default"],
+    }
+    with open(os.path.join(ordner, "user-settings.conf"), "w") as datei:
+        json.dump({"general": dict(eigene, startingProfile=["Default", "default"]),
+                   "profiles": {"default": eigene}, "pronunciations": {}, "keybindings": {}},
+                  datei)
+
+
+def gesprochen(protokoll):
+    """What Orca has said so far, one utterance a line."""
+    with open(protokoll, encoding="utf-8") as datei:
+        return [z.rstrip("\n") for z in datei]
+
+
+class Aufgegeben(Exception):
+    """A wait that ran out: the check cannot go on."""
+
+
+class Sitzung:
+    """A check's surroundings (umgebung_anlegen), Orca's settings and transcript in them, the
+    processes it starts, and its PASS and FAIL lines. Every wait is on a condition, for geduld
+    seconds unless told otherwise."""
+
+    def __init__(self, praefix, geduld):
+        self.wurzel, self.umgebung = umgebung_anlegen(praefix)
+        self.protokoll = os.path.join(self.wurzel, "gesprochen.txt")
+        open(self.protokoll, "w").close()
+        self.orca_einstellungen = os.path.join(self.wurzel, "orca")
+        einstellungen_schreiben(self.orca_einstellungen)
+        self.geduld = geduld
+        self.prozesse = []
+        self.ergebnisse = []
+
+    def pruefe(self, was, gut, gesehen=""):
+        self.ergebnisse.append(bool(gut))
+        print(("PASS: " if gut else "FAIL: ") + was + ("" if gut else f" (heard: {gesehen!r})"),
+              flush=True)
+        return gut
+
+    def starten(self, befehl, **mehr):
+        # Each one's messages go to a file of its own, shown when the test fails.
+        fehler = open(os.path.join(self.wurzel, os.path.basename(befehl[0]) + ".err"), "w")
+        prozess = subprocess.Popen(befehl, env=dict(self.umgebung, **mehr),
+                                   stdin=subprocess.DEVNULL, stdout=fehler, stderr=fehler)
+        self.prozesse.append(prozess)
+        return prozess
+
+    def warte(self, bedingung, was, sekunden=None):
+        sekunden = self.geduld if sekunden is None else sekunden
+        wert = baum.warte(bedingung, sekunden, pause=0.05)
+        if wert:
+            return wert
+        raise Aufgegeben(f"gave up after {sekunden} s waiting for {was}")
+
+    def gesprochen(self):
+        return gesprochen(self.protokoll)
+
+    def marke(self):
+        return len(self.gesprochen())
+
+    def hoere(self, muster, seit, was=None, sekunden=None):
+        """Waits until Orca has said something matching muster after line seit; returns those
+        lines."""
+        ausdruck = re.compile(muster)
+
+        def gefunden():
+            neu = self.gesprochen()[seit:]
+            return neu if any(ausdruck.search(z) for z in neu) else None
+
+        return self.warte(gefunden, was or f"Orca to say /{muster}/", sekunden)
+
+    def tasten(self, *namen):
+        for name in namen:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=self.umgebung,
+                           check=True)
