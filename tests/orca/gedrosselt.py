@@ -11,7 +11,6 @@ program could not reach the display.
 """
 import os
 import re
-import shutil
 import subprocess
 import sys
 import time
@@ -19,11 +18,9 @@ import time
 import pyatspi
 
 import orcasitzung
+from orcasitzung import feldtext, hat_fokus, knoten
 
 hier = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(hier, "..", "atspi"))
-import baum  # noqa: E402
-from baum import alle, anwendung_suchen  # noqa: E402
 
 programm = sys.argv[1]
 LAEUFE = int(os.environ.get("KARDOLIN_GEDROSSELT_LAEUFE", "5"))
@@ -40,26 +37,6 @@ prozesse, ergebnisse = sitzung.prozesse, sitzung.ergebnisse
 pruefe, starten, warte, hoere = sitzung.pruefe, sitzung.starten, sitzung.warte, sitzung.hoere
 gesprochen, marke, tasten = sitzung.gesprochen, sitzung.marke, sitzung.tasten
 orca_log = os.path.join(wurzel, "orca-debug.out")
-
-
-def knoten(rolle, name):
-    for k in alle(anwendung_suchen()):
-        if k is not None and k.getRole() == rolle and k.name == name:
-            return k
-    return None
-
-
-def hat_fokus(rolle, name):
-    k = knoten(rolle, name)
-    return k is not None and k.getState().contains(pyatspi.STATE_FOCUSED)
-
-
-def feldtext(name):
-    k = knoten(pyatspi.ROLE_TEXT, name)
-    if k is None:
-        return None
-    text = k.queryText()
-    return text.getText(0, text.characterCount)
 
 
 def bereinigungen():
@@ -140,24 +117,9 @@ finally:
     if drossel is not None:
         drossel.terminate()
         drossel.wait()
-    print("\n--- What Orca said, in order:")
-    for zeile in gesprochen():
-        print("   " + zeile)
+    sitzung.transkript_zeigen()
     print(f"\nresults spoken: {gehoert} of {LAEUFE}; Orca pruned its event queue "
           f"{bereinigungen()} times; {time.monotonic() - beginn:.0f} s")
-    for prozess in reversed(prozesse):
-        if prozess.poll() is None:
-            prozess.terminate()
-            try:
-                prozess.wait(10)
-            except subprocess.TimeoutExpired:
-                prozess.kill()
-                prozess.wait()
-    if not os.environ.get("KARDOLIN_ORCA_BEHALTEN"):
-        shutil.rmtree(wurzel, ignore_errors=True)
-    else:
-        print(f"kept {wurzel}")
+    sitzung.aufraeumen()
 
-bestanden = sum(ergebnisse)
-print(f"{bestanden} passed, {len(ergebnisse) - bestanden} failed")
-sys.exit(0 if ergebnisse and all(ergebnisse) else 1)
+sitzung.beenden()

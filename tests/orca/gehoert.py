@@ -9,17 +9,14 @@ non-zero when a check failed, 75 when the program could not reach the display.
 """
 import os
 import re
-import shutil
 import subprocess
 import sys
 
 import pyatspi
 
 import orcasitzung
+from orcasitzung import feldtext, hat_fokus, knoten
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
-import baum  # noqa: E402
-from baum import alle, anwendung_suchen  # noqa: E402
 
 programm = sys.argv[1]
 hier = os.path.dirname(os.path.abspath(__file__))
@@ -42,26 +39,6 @@ gesprochen, marke, tasten = sitzung.gesprochen, sitzung.marke, sitzung.tasten
 
 def tippen(text):
     subprocess.run(["xdotool", "type", "--delay", "40", text], env=umgebung, check=True)
-
-
-def knoten(rolle, name):
-    for k in alle(anwendung_suchen()):
-        if k is not None and k.getRole() == rolle and k.name == name:
-            return k
-    return None
-
-
-def hat_fokus(rolle, name):
-    k = knoten(rolle, name)
-    return k is not None and k.getState().contains(pyatspi.STATE_FOCUSED)
-
-
-def feldtext(name):
-    k = knoten(pyatspi.ROLE_TEXT, name)
-    if k is None:
-        return None
-    text = k.queryText()
-    return text.getText(0, text.characterCount)
 
 
 def feld_setzen(name, wert):
@@ -355,22 +332,7 @@ try:
 except Aufgegeben as grund:
     pruefe(str(grund), False, gesprochen()[-5:])
 finally:
-    print("\n--- What Orca said, in order:")
-    for zeile in gesprochen():
-        print("   " + zeile)
-    for prozess in reversed(prozesse):
-        if prozess.poll() is None:
-            prozess.terminate()
-            try:
-                prozess.wait(10)
-            except subprocess.TimeoutExpired:
-                prozess.kill()
-                prozess.wait()
-    if not os.environ.get("KARDOLIN_ORCA_BEHALTEN"):
-        shutil.rmtree(wurzel, ignore_errors=True)
-    else:
-        print(f"kept {wurzel}")
+    sitzung.transkript_zeigen()
+    sitzung.aufraeumen()
 
-bestanden = sum(ergebnisse)
-print(f"{bestanden} passed, {len(ergebnisse) - bestanden} failed")
-sys.exit(0 if ergebnisse and all(ergebnisse) else 1)
+sitzung.beenden()

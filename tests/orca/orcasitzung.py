@@ -3,12 +3,16 @@ own and Orca's settings, the transcript that Orca's log-only speech output write
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
 import baum  # noqa: E402
+from baum import alle, anwendung_suchen  # noqa: E402
+
+import pyatspi  # noqa: E402
 
 
 def umgebung_anlegen(praefix):
@@ -58,6 +62,26 @@ def gesprochen(protokoll):
     """What Orca has said so far, one utterance a line."""
     with open(protokoll, encoding="utf-8") as datei:
         return [z.rstrip("\n") for z in datei]
+
+
+def knoten(rolle, name):
+    for k in alle(anwendung_suchen()):
+        if k is not None and k.getRole() == rolle and k.name == name:
+            return k
+    return None
+
+
+def hat_fokus(rolle, name):
+    k = knoten(rolle, name)
+    return k is not None and k.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def feldtext(name):
+    k = knoten(pyatspi.ROLE_TEXT, name)
+    if k is None:
+        return None
+    text = k.queryText()
+    return text.getText(0, text.characterCount)
 
 
 class Aufgegeben(Exception):
@@ -121,3 +145,31 @@ class Sitzung:
         for name in namen:
             subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=self.umgebung,
                            check=True)
+
+    def transkript_zeigen(self):
+        print("\n--- What Orca said, in order:")
+        for zeile in self.gesprochen():
+            print("   " + zeile)
+
+    def aufraeumen(self):
+        """Ends what was started, last first, and removes the folder unless
+        KARDOLIN_ORCA_BEHALTEN is set."""
+        for prozess in reversed(self.prozesse):
+            if prozess.poll() is None:
+                prozess.terminate()
+                try:
+                    prozess.wait(10)
+                except subprocess.TimeoutExpired:
+                    prozess.kill()
+                    prozess.wait()
+        if not os.environ.get("KARDOLIN_ORCA_BEHALTEN"):
+            shutil.rmtree(self.wurzel, ignore_errors=True)
+        else:
+            print(f"kept {self.wurzel}")
+
+    def beenden(self):
+        """Prints the count of PASS and FAIL and ends the check: failed unless every check
+        passed."""
+        bestanden = sum(self.ergebnisse)
+        print(f"{bestanden} passed, {len(self.ergebnisse) - bestanden} failed")
+        sys.exit(0 if self.ergebnisse and all(self.ergebnisse) else 1)
