@@ -252,12 +252,25 @@ frage() {
     pruefer texte "$(xdotool getwindowname "$id")" | grep -qF "Kardolin läuft noch"' || return 1
   echo "$id"
 }
-# antwort <window> <key>: the key typed into the question, which then goes away.
+# antwort <window> <key>: the key typed into the question, which then goes away. A question that
+# has just appeared can lose a key that comes before it takes input: the key is typed again only
+# while the question is still there after five seconds, three times at most.
 antwort() {
-  local id=$1
-  xdotool windowactivate --sync "$id" key "$2" 2>/dev/null || true
-  warte eval '! xdotool getwindowname "$id" >/dev/null 2>&1'
+  local id=$1 versuch
+  for versuch in 1 2 3; do
+    xdotool windowactivate --sync "$id" key "$2" 2>/dev/null || true
+    for _ in $(seq 50); do
+      xdotool getwindowname "$id" >/dev/null 2>&1 || return 0
+      sleep 0.1
+    done
+    echo "  (the question is still there, $2 again)"
+  done
+  return 1
 }
+# A window that goes away on a key's press can leave the display holding the key down, and the
+# display's auto-repeat then types it into the next window: a wizard started after it ran through
+# all its pages by itself. Released before a new window is started.
+tasten_loslassen() { xdotool keyup Return keyup Escape 2>/dev/null || true; }
 # ende <pid>: leaves the exit code of a program started in the background in ende_status once it
 # has ended (60 s at most), or "none" while it still runs.
 ende() {
@@ -393,6 +406,7 @@ localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" 2>/dev/null || true
     mkdir -p "$WINEPREFIX/drive_c/lizenz"
     cp "$lizenz_installer" "$WINEPREFIX/drive_c/lizenz/"
   fi
+  tasten_loslassen
   "$wine" "C:\\$(basename "$installer")" >/dev/null 2>&1 &
   seiten="$WINEPREFIX/seiten"
   : >"$seiten"
@@ -406,11 +420,14 @@ localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" 2>/dev/null || true
   check "German wizard: no licence page" eval '! grep -qi -e lizenz -e license "$seiten"'
   check "German wizard: closed by its last button" warte eval '[ -z "$(fenster "Installation von Kardolin")" ]'
   "$wineserver" -k 2>/dev/null || true
+  # A program started while the server still shuts down reaches no server and shows nothing.
+  "$wineserver" -w 2>/dev/null || true
   check "German wizard: Kardolin.exe installed" test -f "$WINEPREFIX/drive_c/Program Files/Kardolin/Kardolin.exe"
 
   if [ -n "$lizenz_installer" ]; then
     echo "-- an installer made with a licence file"
     : >"$seiten"
+    tasten_loslassen
     "$wine" "C:\\lizenz\\$(basename "$lizenz_installer")" >/dev/null 2>&1 &
     zeile=$(grep -m 1 '[^[:space:]]' "$lizenz" | sed 's/^\xef\xbb\xbf//' | tr -d '\r')
     seite welcome-lizenz "Willkommen" && seite lizenz "Lizenzabkommen" || true
