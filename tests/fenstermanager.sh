@@ -9,8 +9,11 @@ programm=$(realpath "$1")
 source "$(dirname "$0")/../scripts/virtuelle-anzeige.sh"
 source "$(dirname "$0")/pruefung.sh"
 anzeige_pid= fenstermanager_pid= programm_pid= programm_meldungen= helfer_pid=
+# fluxbox can hang in ending when its display goes at the same moment, and the wait with it: the
+# window manager is ended outright.
 aufraeumen() {
-  kill $helfer_pid $programm_pid $fenstermanager_pid $anzeige_pid 2>/dev/null || true
+  kill $helfer_pid $programm_pid $anzeige_pid 2>/dev/null || true
+  kill -KILL $fenstermanager_pid 2>/dev/null || true
   wait $helfer_pid $programm_pid $fenstermanager_pid $anzeige_pid 2>/dev/null || true
   rm -f "$programm_meldungen"
 }
