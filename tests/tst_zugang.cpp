@@ -590,13 +590,21 @@ void tst_Zugang::ergebnisMitgeteilt()
         waechter->erwarten([](QWidget *) {});
     ereignisse.clear();
     rechnen(von, bis);
-    QCOMPARE(mitteilungen(), QStringList{gesagt});
+    if (von.toInt() > bis.toInt()) {
+        // The message box has just gone, and its window with it: the result waits for the main
+        // window to be active again, as a window manager makes it (here the test does).
+        QCOMPARE(mitteilungen(), QStringList());
+        fenster->activateWindow();
+    }
+    QTRY_COMPARE(mitteilungen(), QStringList{gesagt});
 
     // Nothing is made known while the run goes on: the notification follows the run's last
-    // focus change.
+    // focus change, or the focus coming back after the message box.
     const auto mitteilung = std::find_if(ereignisse.cbegin(), ereignisse.cend(), [](const auto &e) {
         return e.typ == QAccessible::ObjectShow && e.rolle == QAccessible::Notification;
     });
+    QVERIFY(std::any_of(ereignisse.cbegin(), mitteilung,
+                        [](const Ereignis &e) { return e.typ == QAccessible::Focus; }));
     QVERIFY(std::none_of(mitteilung + 1, ereignisse.cend(),
                          [](const Ereignis &e) { return e.typ == QAccessible::Focus; }));
     // A range refused before any run leaves the focus to the message box's owner.
@@ -608,7 +616,9 @@ void tst_Zugang::ergebnisMitgeteilt()
         waechter->erwarten([](QWidget *) {});
     ereignisse.clear();
     QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
-    QCOMPARE(mitteilungen(), QStringList{gesagt});
+    if (von.toInt() > bis.toInt())
+        fenster->activateWindow();
+    QTRY_COMPARE(mitteilungen(), QStringList{gesagt});
 }
 
 void tst_Zugang::abbruchMitgeteilt()

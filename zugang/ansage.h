@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QString>
+#include <QTimer>
 #include <QWidget>
+
+#include <optional>
 
 // Tells a screen reader a text once, by itself, while the focus stays where it is and nothing a
 // sighted user sees changes.
@@ -11,6 +15,11 @@
 // the text as its name and shows it again. It stays shown in between, so that hiding it cannot
 // overtake the announcement in a reader's queue. Where readers need more than that (Windows), the
 // platform's part is sent with it (ansagesenden.h).
+//
+// A text said while another window of the program is closing (a message box) waits until its own
+// window is active again and has its focus back. Readers stop speaking when the window they were in
+// goes (Orca) or the focus moves (NVDA), which cut the text off when it came first; told after
+// the focus, it is heard after it.
 class Ansage : public QWidget
 {
     Q_OBJECT
@@ -18,4 +27,13 @@ public:
     explicit Ansage(QWidget *fenster);
 
     void sagen(const QString &text);
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
+private:
+    void wartendeSagen();
+
+    std::optional<QString> wartend;
+    QTimer frist;
 };

@@ -1,11 +1,13 @@
 """Kardolin on a slow, busy machine with the real Orca listening: the result of every run is heard.
 
 Started by orca-test.sh (gedrosselt) through the screen-reader session. Starts openbox, Orca with
-its speech going to a file (protokollsprache.py) and its debug log on, and the program; then holds
+its speech going to a file (protokollsprache.py), as a user runs it (its debug log only with
+KARDOLIN_ORCA_DEBUG=1), and the program; then holds
 the program to 4 ms of every 100 (drossel.py) and does LAEUFE slow runs over 0 to 99999 by keys.
 In each it presses Tab as soon as the bar moves and waits for Orca to speak "Abbrechen" while the
 run still goes, then for "Ergebnis: 50000 Ziffern". Every wait is on what Orca has said or on what
-AT-SPI shows, never for a fixed time. Prints what Orca said, how often Orca pruned its event queue,
+AT-SPI shows, never for a fixed time. Prints what Orca said, how often Orca pruned its event queue
+(the transcript's "flut" lines),
 one line per check and 'N passed, N failed'; exits non-zero when a check failed, 75 when the
 program could not reach the display.
 """
@@ -40,10 +42,7 @@ orca_log = os.path.join(wurzel, "orca-debug.out")
 
 
 def bereinigungen():
-    if not os.path.exists(orca_log):
-        return 0
-    with open(orca_log, encoding="utf-8", errors="replace") as datei:
-        return sum("Pruning event queue due to flood" in z for z in datei)
+    return sum(z.startswith("flut:") for z in gesprochen())
 
 
 kardolin = None
@@ -55,7 +54,10 @@ try:
     warte(lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=umgebung,
                                  capture_output=True, text=True).stdout.count("window id") > 0,
           "openbox to manage the display", 90)
-    orca = starten(["orca", "--user-prefs", orca_einstellungen, "--debug-file", orca_log],
+    # Without its debug log unless asked: the log reads a dozen properties of every event's source,
+    # each one more question that waits for the slowed program, which a user's Orca does not ask.
+    orca = starten(["orca", "--user-prefs", orca_einstellungen]
+                   + (["--debug-file", orca_log] if os.environ.get("KARDOLIN_ORCA_DEBUG") else []),
                    PYTHONPATH=hier, KARDOLIN_SPRACHPROTOKOLL=protokoll)
     warte(lambda: gesprochen() or orca.poll() is not None, "Orca to start speaking", 90)
     if orca.poll() is not None:

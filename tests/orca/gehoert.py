@@ -55,7 +55,7 @@ def gehe_zu(rolle, name, taste, hoechstens=8):
         m = marke()
         tasten(taste)
         # Every move of the focus is spoken; the focus has settled once Orca has said something.
-        hoere(r".", m, f"Orca to follow {taste} on the way to \"{name}\"")
+        hoere(orcasitzung.GESAGT, m, f"Orca to follow {taste} on the way to \"{name}\"")
     if not hat_fokus(rolle, name):
         raise Aufgegeben(f"{taste} pressed {hoechstens} times did not reach \"{name}\"")
 
@@ -77,14 +77,14 @@ def waehlen(name, hin="shift+Tab"):
             break
         n = marke()
         tasten(hin)
-        hoere(r".", n, f"Orca to follow {hin} to the options")
+        hoere(orcasitzung.GESAGT, n, f"Orca to follow {hin} to the options")
     for _ in range(len(OPTIONEN)):
         jetzt = option_mit_fokus()
         if jetzt is None or jetzt == name:
             break
         n = marke()
         tasten("Down" if OPTIONEN.index(jetzt) < OPTIONEN.index(name) else "Up")
-        hoere(r".", n, f"Orca to follow the arrow key to \"{name}\"")
+        hoere(orcasitzung.GESAGT, n, f"Orca to follow the arrow key to \"{name}\"")
     if option_mit_fokus() != name:
         raise Aufgegeben(f"the keys did not reach the option \"{name}\"")
     tasten("space")
@@ -154,13 +154,13 @@ def flache_ansicht(was, von, bis):
     m = marke()
     subprocess.run(["xdotool", "keydown", "Insert", "key", "KP_Home", "keyup", "Insert"],
                    env=umgebung, check=True)
-    hoere(r".", m, f"Orca to read the window's top line after the {was}")
+    hoere(orcasitzung.GESAGT, m, f"Orca to read the window's top line after the {was}")
     for _ in range(40):
         if any("Hilfe" in z for z in gesprochen()[m:]):
             break
         n = marke()
         tasten("KP_Page_Up")
-        hoere(r".", n, f"Orca to read the next line after the {was}")
+        hoere(orcasitzung.GESAGT, n, f"Orca to read the next line after the {was}")
     zeilen = gesprochen()[m:]
     pruefe(f"{was}: flat review reaches the buttons", any("Hilfe" in z for z in zeilen), zeilen)
     eintrag = re.compile(r"Zahl: \d+ Zi\.: \d+")
@@ -281,6 +281,14 @@ try:
         hoere(r"Abgebrochen", m, "the result after the message", NACHFRIST)
     except Aufgegeben:
         pass
+    # Both are heard whole, the field first: Orca stops speaking when the box goes ("halt"), and
+    # what it says after that it says to the end.
+    neu = gesprochen()[m:]
+    feld = next((k for k, z in enumerate(neu) if "Höchste Zahl: text" in z), None)
+    ansage = next((k for k, z in enumerate(neu) if "notification Ergebnis: Abgebrochen" in z), None)
+    pruefe("after the message Orca speaks the field, then \"Abgebrochen ...\", neither cut off",
+           feld is not None and ansage is not None and feld < ansage
+           and not any(z.startswith("halt:") for z in neu[feld:]), neu)
 
     # --- A slow run over 0 to 99999, cancelled with Tab and Space as soon as the bar moves.
     feld_setzen("Höchste Zahl", "99999")

@@ -14,6 +14,9 @@ from baum import alle, anwendung_suchen  # noqa: E402
 
 import pyatspi  # noqa: E402
 
+# A line of the transcript that Orca said, not one where it stopped or pruned (protokollsprache.py).
+GESAGT = r"^sagt: "
+
 
 def umgebung_anlegen(praefix):
     """A folder of its own with a home and XDG folders, and the environment that names them:

@@ -4,11 +4,16 @@ Orca loads it by name (its setting speechServerFactory) from the Python path. Ev
 becomes one line of the file named by KARDOLIN_SPRACHPROTOKOLL, written at once, so that a test
 can wait on what Orca has said. A real synthesiser without a sound device can hang Orca; this one
 needs neither.
+
+Two more kinds of line show what a listener would miss: "halt" where Orca stops what is being said
+(a key, a window that goes), and "flut" where Orca prunes its event queue because it floods, which
+drops what it was about to say. Both are what Orca does with any speech output; the second is
+taken from Orca's own debug line, which it writes whether or not its debug log is on.
 """
 import os
 import threading
 
-from orca import speechserver
+from orca import debug, speechserver
 
 _sperre = threading.Lock()
 
@@ -19,6 +24,19 @@ def _schreiben(art, text):
         return
     with _sperre, open(os.environ["KARDOLIN_SPRACHPROTOKOLL"], "a", encoding="utf-8") as datei:
         datei.write(f"{art}: {zeile}\n")
+
+
+_debug_zeile = debug.println
+
+
+def _debug_mitlesen(level, text="", timestamp=False):
+    if "Pruning event queue" in text:
+        _schreiben("flut", text)
+    _debug_zeile(level, text, timestamp)
+
+
+# Orca's modules call debug.println through the module, so this sees every line they write.
+debug.println = _debug_mitlesen
 
 
 class SpeechServer(speechserver.SpeechServer):
@@ -53,6 +71,9 @@ class SpeechServer(speechserver.SpeechServer):
         if text:
             _schreiben("sagt", text)
 
+    def stop(self):
+        _schreiben("halt", "(speech stopped)")
+
     def speakCharacter(self, character, acss=None):
         _schreiben("zeichen", character)
 
@@ -80,9 +101,6 @@ class SpeechServer(speechserver.SpeechServer):
         pass
 
     def updatePunctuationLevel(self):
-        pass
-
-    def stop(self):
         pass
 
     def shutdown(self):
