@@ -113,6 +113,9 @@ try:
         # The next run starts from "Berechnen" once the program has taken the focus back.
         warte(lambda: hat_fokus(pyatspi.ROLE_PUSH_BUTTON, "Berechnen"),
               f"the focus back on \"Berechnen\" after run {lauf}")
+    # A pruned queue drops what Orca was about to say, whatever this time it was.
+    pruefe("Orca never prunes its event queue", bereinigungen() == 0,
+           [z for z in gesprochen() if z.startswith("flut:")])
 except Aufgegeben as grund:
     pruefe(str(grund), False, gesprochen()[-5:])
 finally:
