@@ -60,6 +60,13 @@ def gehe_zu(rolle, name, taste, hoechstens=8):
         raise Aufgegeben(f"{taste} pressed {hoechstens} times did not reach \"{name}\"")
 
 
+def bereich_setzen(von, bis):
+    """Types the range into "Höchste Zahl", then "Niedrigste Zahl", reached by Shift+Tab."""
+    for name, wert in [("Höchste Zahl", bis), ("Niedrigste Zahl", von)]:
+        gehe_zu(pyatspi.ROLE_TEXT, name, "shift+Tab")
+        feld_setzen(name, wert)
+
+
 OPTIONEN = ["langsam", "schnell", "sehr schnell"]
 
 
@@ -241,9 +248,7 @@ try:
     gelesen = warte(nach_dem_namen, "Orca to read the field \"Höchste Zahl\"")
     pruefe("the field \"Höchste Zahl\" is read whole: \"100 selected\"",
            gelesen.startswith("sagt: 100 selected"), gelesen)
-    feld_setzen("Höchste Zahl", "999")
-    gehe_zu(pyatspi.ROLE_TEXT, "Niedrigste Zahl", "shift+Tab")
-    feld_setzen("Niedrigste Zahl", "500")
+    bereich_setzen("500", "999")
     m = marke()
     tasten("Return")
     nach_dem_lauf("very fast run over 500 to 999", m, "100 Ziffern")
@@ -291,9 +296,7 @@ try:
            and not any(z.startswith("halt:") for z in neu[feld:]), neu)
 
     # --- A slow run over 0 to 99999, cancelled with Tab and Space as soon as the bar moves.
-    feld_setzen("Höchste Zahl", "99999")
-    gehe_zu(pyatspi.ROLE_TEXT, "Niedrigste Zahl", "shift+Tab")
-    feld_setzen("Niedrigste Zahl", "0")
+    bereich_setzen("0", "99999")
     waehlen("langsam", "Tab")
     balken = knoten(pyatspi.ROLE_PROGRESS_BAR, "Verlauf")
     m = marke()
@@ -308,10 +311,7 @@ try:
     tasten("Return")
     nach_dem_lauf("slow run over 0 to 99999", m, "50000 Ziffern")
     flache_ansicht("slow run over 0 to 99999", 0, 99999)
-    gehe_zu(pyatspi.ROLE_TEXT, "Höchste Zahl", "shift+Tab")
-    feld_setzen("Höchste Zahl", "999")
-    gehe_zu(pyatspi.ROLE_TEXT, "Niedrigste Zahl", "shift+Tab")
-    feld_setzen("Niedrigste Zahl", "500")
+    bereich_setzen("500", "999")
     m = marke()
     tasten("Return")
     nach_dem_lauf("slow run over 500 to 999", m, "100 Ziffern")
