@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # What a Windows screen reader is told of the results: Kardolin.exe under Wine on a virtual display,
 # with the stand-in for UI Automation (uiaattrappe.cpp) writing down every event Qt raises, driven
-# by keys as a blind user drives it: a run at each of the three speeds, then a slow run cancelled.
-# Each must raise exactly one notification, with the text Orca hears, after the focus event that
-# puts the focus back on "Berechnen"; nothing is raised as a notification before the first key or
+# by keys as a blind user drives it: a run at each of the three speeds, then a slow run cancelled,
+# then a range refused by the message box. Each must raise exactly one notification, with the text
+# Orca hears, after the focus event that puts the focus back (on "Berechnen", after the message box
+# on the field Enter was pressed in); nothing is raised as a notification before the first key or
 # while a run goes on.
 # Usage: ansage-test.sh <Kardolin.exe> <stand-in uiautomationcore.dll> <fensterpruefer.exe>
 #          <DLL>...  (the DLLs Kardolin.exe loads: Wine looks for them in those DLLs' folders)
@@ -87,12 +88,13 @@ waehle() {
   taste space
 }
 
-# ende <what> <mark> <text>: the run started after line <mark> of the log has ended once it has
-# raised a notification. Exactly one, with <text>, raised as Qt's string notification (kind Other,
-# processing ImportantMostRecent), and after the run's last focus event, which went to "Berechnen".
+# ende <what> <mark> <text> [<focus>]: the run started after line <mark> of the log has ended once
+# it has raised a notification. Exactly one, with <text>, raised as Qt's string notification (kind
+# Other, processing ImportantMostRecent), and after the run's last focus event, which went to
+# <focus> ("Berechnen" unless named).
 mitteilung_zeile=
 ende() {
-  local was=$1 marke=$2 erwartet=$3 liste letzter
+  local was=$1 marke=$2 erwartet=$3 fokus_danach=${4:-Berechnen} liste letzter
   mitteilung_zeile=
   if ! warte eval '[ -n "$(mitteilungen "$marke")" ]'; then
     bad "$was: a notification at the end of the run"
@@ -106,7 +108,7 @@ ende() {
   mitteilung_zeile=$((marke + $(seit "$marke" | awk -F'\t' '!f && $1 == "Mitteilung" { print NR; f = 1 }')))
   letzter=$(head -n "$mitteilung_zeile" "$protokoll" | tr -d '\r' |
     awk -F'\t' 'NR > '"$marke"' && $1 == "Ereignis" && $2 == 20005 { n = $3 } END { print n }')
-  check "$was: after the focus went back to \"Berechnen\"" test "$letzter" = Berechnen
+  check "$was: after the focus went back to \"$fokus_danach\"" test "$letzter" = "$fokus_danach"
 }
 # Before the next key: no focus event came after the run's notification, which a reader would
 # speak over it. (A run without one has failed already.)
@@ -163,8 +165,29 @@ check "no notification while the run goes on" test -z "$(mitteilungen "$marke")"
 gehe Tab Abbrechen
 taste space
 ende "cancelled run" "$marke" "Ergebnis: Abgebrochen ..."
+
+echo "== 500 to 100, refused by the message box, which OK closes"
 danach_ruhig
-check "four notifications in all, one for each run" test "$(mitteilungen 0 | wc -l)" -eq 4
+waehle langsam
+gehe shift+Tab "Gesuchte Ziffer"
+gehe shift+Tab "Höchste Zahl"
+for ziffer in 1 0 0; do taste "$ziffer"; done
+gehe shift+Tab "Niedrigste Zahl"
+for ziffer in 5 0 0; do taste "$ziffer"; done
+marke=$(zeilen)
+taste Return
+box=$(warte_auf_fenster '^Kardolin$') || true
+if [ -n "$box" ]; then
+  check "no notification while the message box is open" test -z "$(mitteilungen "$marke")"
+  xdotool windowactivate --sync "$box" 2>/dev/null || true
+  xdotool key --window "$box" Return
+  ende "refused range" "$marke" "Ergebnis: Abgebrochen ..." "Niedrigste Zahl"
+else
+  bad "the message box \"Kardolin\" comes up"
+fi
+danach_ruhig
+check "five notifications in all, one for each run and the refused range" \
+  test "$(mitteilungen 0 | wc -l)" -eq 5
 
 echo "-- what the stand-in was told (what, which, sender's name, its control type, text)"
 seit 0 | awk -F'\t' '$1 != "Eigenschaft" || $3 != "Verlauf"'
