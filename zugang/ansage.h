@@ -19,7 +19,8 @@
 // A text said while another window of the program is closing (a message box) waits until its own
 // window is active again and has its focus back. Readers stop speaking when the window they were in
 // goes (Orca) or the focus moves (NVDA), which cut the text off when it came first; told after
-// the focus, it is heard after it.
+// the focus, it is heard after it. Should the window not be active again within a second (a window
+// manager that gives the activation elsewhere), the text is told all the same.
 class Ansage : public QWidget
 {
     Q_OBJECT
