@@ -584,13 +584,15 @@ void tst_Zugang::ergebnisMitgeteilt()
     QFETCH(QString, bis);
     QFETCH(QString, ziffer);
     QFETCH(QString, gesagt);
+    // A range the message box refuses: no run, and the box's window comes and goes first.
+    const bool abgelehnt = von.toInt() > bis.toInt();
     element<QRadioButton>(qPrintable(option))->setChecked(true);
     element<QLineEdit>("Text3")->setText(ziffer);
-    if (von.toInt() > bis.toInt())
+    if (abgelehnt)
         waechter->erwarten([](QWidget *) {});
     ereignisse.clear();
     rechnen(von, bis);
-    if (von.toInt() > bis.toInt()) {
+    if (abgelehnt) {
         // The message box has just gone, and its window with it: the result waits for the main
         // window to be active again, as a window manager makes it (here the test does).
         QCOMPARE(mitteilungen(), QStringList());
@@ -608,15 +610,15 @@ void tst_Zugang::ergebnisMitgeteilt()
     QVERIFY(std::none_of(mitteilung + 1, ereignisse.cend(),
                          [](const Ereignis &e) { return e.typ == QAccessible::Focus; }));
     // A range refused before any run leaves the focus to the message box's owner.
-    if (von.toInt() <= bis.toInt())
+    if (!abgelehnt)
         QCOMPARE(QApplication::focusWidget(), element("cmdBerechnen"));
 
     // Once per run: a second run says its result once more.
-    if (von.toInt() > bis.toInt())
+    if (abgelehnt)
         waechter->erwarten([](QWidget *) {});
     ereignisse.clear();
     QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
-    if (von.toInt() > bis.toInt())
+    if (abgelehnt)
         fenster->activateWindow();
     QTRY_COMPARE(mitteilungen(), QStringList{gesagt});
 }
