@@ -4,11 +4,14 @@ Started by orca-test.sh (gedrosselt) through the screen-reader session. Starts o
 user runs it (its debug log only with KARDOLIN_ORCA_DEBUG=1) with its speech going to a file
 (protokollsprache.py), and the program; then holds the program to 4 ms of every 100 (drossel.py)
 and does LAEUFE slow runs over 0 to 99999 by keys.
-In each it presses Tab as soon as the bar moves and waits for Orca to speak "Abbrechen" while the
-run still goes, then for "Ergebnis: 50000 Ziffern". Every wait is on what Orca has said or on what
+Usage: gedrosselt.py <Kardolin program> [--tab]
+In each it waits for the run to start and for Orca to speak "Ergebnis: 50000 Ziffern"; with --tab it
+also presses Tab as soon as the bar moves and waits for Orca to speak "Abbrechen" while the run
+still goes. Every wait is on what Orca has said or on what
 AT-SPI shows, never for a fixed time. Prints what Orca said, how often Orca pruned its event queue
-(the transcript's "flut" lines), one line per check and 'N passed, N failed'; exits non-zero when a
-check failed, 75 when the program could not reach the display.
+(the transcript's "flut" lines) and dropped an event it could not ask about ("fehler"), one line
+per check and 'N passed, N failed'; exits non-zero when a check failed, 75 when the program could
+not reach the display.
 """
 import os
 import re
@@ -25,6 +28,8 @@ hier = os.path.dirname(os.path.abspath(__file__))
 
 programm = sys.argv[1]
 LAEUFE = int(os.environ.get("KARDOLIN_GEDROSSELT_LAEUFE", "5"))
+# With --tab, Tab during each run and "Abbrechen" heard while it goes; without, the runs alone.
+MIT_TAB = "--tab" in sys.argv[2:]
 # A slow run over 0 to 99999 takes 10 to 20 s at this share; Orca, which waits for the program at
 # every question, takes longer to catch up.
 GEDULD = 180
@@ -42,6 +47,10 @@ orca_log = os.path.join(wurzel, "orca-debug.out")
 
 def bereinigungen():
     return sum(z.startswith("flut:") for z in gesprochen())
+
+
+def verlorene():
+    return sum(z.startswith("fehler:") for z in gesprochen())
 
 
 kardolin = None
@@ -92,16 +101,20 @@ try:
         warte(lambda: balken.queryValue().currentValue > balken.queryValue().minimumValue
               and not abbrechen.getState().contains(pyatspi.STATE_FOCUSED)
               and abbrechen.getState().contains(pyatspi.STATE_ENABLED), f"run {lauf} to start")
-        tasten("Tab")
-        # Whichever Orca says first: the focus on "Abbrechen" must come while the run still goes,
-        # before the result.
-        try:
-            neu = hoere(r"Abbrechen|Ergebnis:", m, f"Orca to speak \"Abbrechen\" in run {lauf}")
-            erstes = next(z for z in neu if re.search(r"Abbrechen|Ergebnis:", z))
-            pruefe(f"run {lauf}: Orca speaks the focus on \"Abbrechen\" during the run",
-                   "Abbrechen" in erstes, neu)
-        except Aufgegeben as grund:
-            pruefe(str(grund), False, gesprochen()[m:][-5:])
+        if MIT_TAB:
+            tasten("Tab")
+            getippt = time.monotonic()
+            # Whichever Orca says first: the focus on "Abbrechen" must come while the run still
+            # goes, before the result.
+            try:
+                neu = hoere(r"Abbrechen|Ergebnis:", m,
+                            f"Orca to speak \"Abbrechen\" in run {lauf}")
+                erstes = next(z for z in neu if re.search(r"Abbrechen|Ergebnis:", z))
+                pruefe(f"run {lauf}: Orca speaks the focus on \"Abbrechen\" during the run "
+                       f"({time.monotonic() - getippt:.1f} s after Tab)", "Abbrechen" in erstes,
+                       neu)
+            except Aufgegeben as grund:
+                pruefe(str(grund), False, gesprochen()[m:][-5:])
         try:
             hoere(re.escape(ERGEBNIS), m, f"{ERGEBNIS!r} after run {lauf}")
             gehoert += 1
@@ -123,7 +136,8 @@ finally:
         drossel.wait()
     sitzung.transkript_zeigen()
     print(f"\nresults spoken: {gehoert} of {LAEUFE}; Orca pruned its event queue "
-          f"{bereinigungen()} times; {time.monotonic() - beginn:.0f} s")
+          f"{bereinigungen()} times and dropped {verlorene()} events it could not ask about; "
+          f"{time.monotonic() - beginn:.0f} s")
     sitzung.aufraeumen()
 
 sitzung.beenden()

@@ -5,10 +5,12 @@ becomes one line of the file named by KARDOLIN_SPRACHPROTOKOLL, written at once,
 can wait on what Orca has said. A real synthesiser without a sound device can hang Orca; this one
 needs neither.
 
-Two more kinds of line show what a listener would miss: "halt" where Orca stops what is being said
-(a key, a window that goes), and "flut" where Orca prunes its event queue because it floods, which
-drops what it was about to say. Both are what Orca does with any speech output; the second is
-taken from Orca's own debug line, which it writes whether or not its debug log is on.
+Three more kinds of line show what a listener would miss: "halt" where Orca stops what is being
+said (a key, a window that goes), "flut" where Orca prunes its event queue because it floods, which
+drops what it was about to say, and "fehler" where Orca drops an event because a question about it
+went unanswered (AT-SPI gives up on a program after 0.8 s) or failed. All are what Orca does with
+any speech output; the last two are taken from Orca's own debug lines, which it writes whether or
+not its debug log is on.
 """
 import os
 import threading
@@ -29,9 +31,16 @@ def _schreiben(art, text):
 _debug_zeile = debug.println
 
 
+# What Orca writes when it gives up on an event because asking about its source failed.
+_VERLOREN = ("potentially-defunct source", "Exception getting state for event source",
+             "Could not process")
+
+
 def _debug_mitlesen(level, text="", timestamp=False):
     if "Pruning event queue" in text:
         _schreiben("flut", text)
+    elif any(anlass in text for anlass in _VERLOREN):
+        _schreiben("fehler", text)
     _debug_zeile(level, text, timestamp)
 
 
