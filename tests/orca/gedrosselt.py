@@ -1,17 +1,16 @@
 """Kardolin on a slow, busy machine with the real Orca listening: the result of every run is heard.
 
-Started by orca-test.sh (gedrosselt) through the screen-reader session. Starts openbox, Orca as a
-user runs it (its debug log only with KARDOLIN_ORCA_DEBUG=1) with its speech going to a file
-(protokollsprache.py), and the program; then holds the program to 4 ms of every 100 (drossel.py)
-and does LAEUFE slow runs over 0 to 99999 by keys.
 Usage: gedrosselt.py <Kardolin program> [--tab]
-In each it waits for the run to start and for Orca to speak "Ergebnis: 50000 Ziffern"; with --tab it
-also presses Tab as soon as the bar moves and waits for Orca to speak "Abbrechen" while the run
-still goes. Every wait is on what Orca has said or on what
-AT-SPI shows, never for a fixed time. Prints what Orca said, how often Orca pruned its event queue
-(the transcript's "flut" lines) and dropped an event it could not ask about ("fehler"), one line
-per check and 'N passed, N failed'; exits non-zero when a check failed, 75 when the program could
-not reach the display.
+Started by orca-test.sh (--gedrosselt, --gedrosselt-tab) through the screen-reader session. Starts
+openbox, Orca as a user runs it (its debug log only with KARDOLIN_ORCA_DEBUG=1) with its speech
+going to a file (protokollsprache.py), and the program; then holds the program to 4 ms of every
+100 (drossel.py) and does LAEUFE slow runs over 0 to 99999 by keys. In each it waits for the run
+to start and for Orca to speak "Ergebnis: 50000 Ziffern"; with --tab it also presses Tab as soon
+as the bar moves and waits for Orca to speak "Abbrechen" while the run still goes. Every wait is
+on what Orca has said or on what AT-SPI shows, never for a fixed time. Prints what Orca said, how
+often Orca pruned its event queue (the transcript's "flut" lines) and dropped an event it could
+not ask about ("fehler"), one line per check and 'N passed, N failed'; exits non-zero when a check
+failed, 75 when the program could not reach the display.
 """
 import os
 import re
