@@ -36,12 +36,9 @@ ERGEBNIS = "Ergebnis: 50000 Ziffern"
 
 sitzung = orcasitzung.Sitzung("kardolin-gedrosselt-", GEDULD)
 Aufgegeben = orcasitzung.Aufgegeben
-wurzel, umgebung, protokoll = sitzung.wurzel, sitzung.umgebung, sitzung.protokoll
-orca_einstellungen = sitzung.orca_einstellungen
-prozesse, ergebnisse = sitzung.prozesse, sitzung.ergebnisse
+wurzel, umgebung = sitzung.wurzel, sitzung.umgebung
 pruefe, starten, warte, hoere = sitzung.pruefe, sitzung.starten, sitzung.warte, sitzung.hoere
 gesprochen, marke, tasten = sitzung.gesprochen, sitzung.marke, sitzung.tasten
-orca_log = os.path.join(wurzel, "orca-debug.out")
 
 
 def bereinigungen():
@@ -57,18 +54,7 @@ drossel = None
 beginn = time.monotonic()
 gehoert = 0
 try:
-    openbox = starten(["openbox", "--sm-disable"])
-    warte(lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=umgebung,
-                                 capture_output=True, text=True).stdout.count("window id") > 0,
-          "openbox to manage the display", 90)
-    # Without its debug log unless asked: the log reads a dozen properties of every event's source,
-    # each one more question that waits for the slowed program, which a user's Orca does not ask.
-    orca = starten(["orca", "--user-prefs", orca_einstellungen]
-                   + (["--debug-file", orca_log] if os.environ.get("KARDOLIN_ORCA_DEBUG") else []),
-                   PYTHONPATH=hier, KARDOLIN_SPRACHPROTOKOLL=protokoll)
-    warte(lambda: gesprochen() or orca.poll() is not None, "Orca to start speaking", 90)
-    if orca.poll() is not None:
-        raise Aufgegeben(f"Orca ended with status {orca.returncode} before it spoke")
+    sitzung.openbox_und_orca_starten(90)
 
     m = marke()
     kardolin = starten([programm], QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")

@@ -19,7 +19,6 @@ from orcasitzung import feldtext, hat_fokus, knoten
 
 
 programm = sys.argv[1]
-hier = os.path.dirname(os.path.abspath(__file__))
 # Generous: Orca, the bridge and the program share two cores with whatever else CI runs.
 GEDULD = 90
 # What Orca says of a run's end comes right after it follows the focus back; the test waits this
@@ -30,9 +29,7 @@ BEREICHSMELDUNG = "Die 'Höchste Zahl' muss gleich oder grösser als die 'Niedri
 
 sitzung = orcasitzung.Sitzung("kardolin-orca-", GEDULD)
 Aufgegeben = orcasitzung.Aufgegeben
-wurzel, umgebung, protokoll = sitzung.wurzel, sitzung.umgebung, sitzung.protokoll
-orca_einstellungen = sitzung.orca_einstellungen
-prozesse, ergebnisse = sitzung.prozesse, sitzung.ergebnisse
+wurzel, umgebung = sitzung.wurzel, sitzung.umgebung
 pruefe, starten, warte, hoere = sitzung.pruefe, sitzung.starten, sitzung.warte, sitzung.hoere
 gesprochen, marke, tasten = sitzung.gesprochen, sitzung.marke, sitzung.tasten
 
@@ -181,18 +178,7 @@ def flache_ansicht(was, von, bis):
 
 kardolin = None
 try:
-    openbox = starten(["openbox", "--sm-disable"])
-    warte(lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=umgebung,
-                                 capture_output=True, text=True).stdout.count("window id") > 0,
-          "openbox to manage the display")
-
-    orca = starten(["orca", "--user-prefs", orca_einstellungen] +
-                   (["--debug-file", os.path.join(wurzel, "orca-debug.out")]
-                    if os.environ.get("KARDOLIN_ORCA_DEBUG") else []),
-                   PYTHONPATH=hier, KARDOLIN_SPRACHPROTOKOLL=protokoll)
-    warte(lambda: gesprochen() or orca.poll() is not None, "Orca to start speaking")
-    if orca.poll() is not None:
-        raise Aufgegeben(f"Orca ended with status {orca.returncode} before it spoke")
+    sitzung.openbox_und_orca_starten()
     print(f"Orca: {gesprochen()[0]}", flush=True)
 
     # --- Start: the window and the first field.

@@ -120,6 +120,27 @@ class Sitzung:
         self.prozesse.append(prozess)
         return prozess
 
+    def openbox_und_orca_starten(self, sekunden=None):
+        """Starts openbox, then Orca as a user runs it with its speech going to the transcript
+        (protokollsprache.py, found next to this file), and waits until Orca has spoken.
+        Orca's debug log, in the check's folder, only with KARDOLIN_ORCA_DEBUG=1: it reads a dozen
+        properties of every event's source, each one more question to the program that a user's
+        Orca does not ask, and that a slowed program answers late."""
+        self.starten(["openbox", "--sm-disable"])
+        self.warte(lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                          env=self.umgebung, capture_output=True,
+                                          text=True).stdout.count("window id") > 0,
+                   "openbox to manage the display", sekunden)
+        debug_log = (["--debug-file", os.path.join(self.wurzel, "orca-debug.out")]
+                         if os.environ.get("KARDOLIN_ORCA_DEBUG") else [])
+        orca = self.starten(["orca", "--user-prefs", self.orca_einstellungen] + debug_log,
+                            PYTHONPATH=os.path.dirname(os.path.abspath(__file__)),
+                            KARDOLIN_SPRACHPROTOKOLL=self.protokoll)
+        self.warte(lambda: self.gesprochen() or orca.poll() is not None, "Orca to start speaking",
+                   sekunden)
+        if orca.poll() is not None:
+            raise Aufgegeben(f"Orca ended with status {orca.returncode} before it spoke")
+
     def warte(self, bedingung, was, sekunden=None):
         sekunden = self.geduld if sekunden is None else sekunden
         wert = baum.warte(bedingung, sekunden, pause=0.05)
