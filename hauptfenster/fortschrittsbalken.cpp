@@ -7,6 +7,8 @@
 #include <QStyleOptionProgressBar>
 #include <QStylePainter>
 
+#include <limits>
+
 FortschrittsBalken::FortschrittsBalken(QWidget *parent)
     : QProgressBar(parent), bildtakt(this, [this] {
           QAccessibleValueChangeEvent event(this, vorleseWert());
@@ -20,19 +22,21 @@ FortschrittsBalken::FortschrittsBalken(QWidget *parent)
 void FortschrittsBalken::setzeMax(float wert)
 {
     obergrenze = wert;
-    anzeigeNachziehen();
+    gleicheFuellungBestimmen();
 }
 
 void FortschrittsBalken::setzeMin(float wert)
 {
     untergrenze = wert;
-    anzeigeNachziehen();
+    gleicheFuellungBestimmen();
 }
 
 void FortschrittsBalken::setzeWert(float wert)
 {
     stand = wert;
-    anzeigeNachziehen();
+    if (stand >= gleichAb && stand < gleichBis)
+        return;
+    gleicheFuellungBestimmen();
 }
 
 double FortschrittsBalken::vorleseSpanne() const
@@ -58,6 +62,26 @@ int FortschrittsBalken::gefuelltePixel() const
     return qRound(anteil() * width());
 }
 
+void FortschrittsBalken::gleicheFuellungBestimmen()
+{
+    anzeigeNachziehen();
+    const double spanne = double(obergrenze) - double(untergrenze);
+    const int breite = width();
+    constexpr double unendlich = std::numeric_limits<double>::infinity();
+    if (!(spanne > 0.0) || breite <= 0) {
+        // Every value fills nothing.
+        gleichAb = -unendlich;
+        gleichBis = unendlich;
+        return;
+    }
+    // qRound gives p pixels for p - 0.5 <= anteil * breite < p + 0.5.
+    const double proPixel = spanne / breite;
+    const double rand = proPixel * 1e-6;
+    const int p = gezeichnetePixel;
+    gleichAb = p == 0 ? -unendlich : double(untergrenze) + (p - 0.5) * proPixel + rand;
+    gleichBis = p == breite ? unendlich : double(untergrenze) + (p + 0.5) * proPixel - rand;
+}
+
 void FortschrittsBalken::anzeigeNachziehen()
 {
     const int pixel = gefuelltePixel();
@@ -71,6 +95,7 @@ void FortschrittsBalken::resizeEvent(QResizeEvent *event)
 {
     QProgressBar::resizeEvent(event);
     gezeichnetePixel = gefuelltePixel();
+    gleicheFuellungBestimmen();
 }
 
 void FortschrittsBalken::paintEvent(QPaintEvent *)

@@ -41,11 +41,18 @@ private:
     double anteil() const;
     int gefuelltePixel() const;
     void anzeigeNachziehen();
+    void gleicheFuellungBestimmen();
 
     // Max, Min and Value, as the runs last set them.
     float obergrenze = 100.0f;
     float untergrenze = 0.0f;
     float stand = 0.0f;
     int gezeichnetePixel = -1;
+    // Values from gleichAb up to below gleichBis fill as many pixels as gezeichnetePixel. A very
+    // fast run sets a value per number and does little else, so working out the pixels each time
+    // cost it a fifth of its time; this test is two comparisons. The span is a little narrower
+    // than the pixel, so a value near its edge is always worked out exactly. Empty until known.
+    double gleichAb = 1.0;
+    double gleichBis = 0.0;
     Bildtakt bildtakt;
 };

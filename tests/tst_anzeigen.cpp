@@ -59,28 +59,49 @@ void tst_Anzeigen::cleanup()
 
 void tst_Anzeigen::balkenHoltAuf_data()
 {
+    // The bar is 89 pixels wide. A run that came before, over 0 to its end, leaves the bar full.
+    QTest::addColumn<float>("vorherBis");
     QTest::addColumn<float>("min");
     QTest::addColumn<float>("max");
     QTest::addColumn<float>("bis");
-    QTest::newRow("full range, to the end") << 0.0f << 100000.0f << 100000.0f;
-    QTest::newRow("full range, stopped midway") << 0.0f << 100000.0f << 43210.0f;
-    QTest::newRow("short range") << 7.0f << 12.0f << 10.0f;
-    QTest::newRow("one number") << 5.0f << 6.0f << 6.0f;
+    QTest::newRow("full range, to the end") << 0.0f << 0.0f << 100000.0f << 100000.0f;
+    QTest::newRow("full range, stopped midway") << 0.0f << 0.0f << 100000.0f << 43210.0f;
+    QTest::newRow("short range") << 0.0f << 7.0f << 12.0f << 10.0f;
+    QTest::newRow("one number") << 0.0f << 5.0f << 6.0f << 6.0f;
+    // 89 of 178 is 44.5 pixels, which rounds up: the last step crosses a pixel's edge exactly.
+    QTest::newRow("stopped on a pixel's edge") << 0.0f << 0.0f << 178.0f << 89.0f;
+    QTest::newRow("from 500, stopped on a pixel's edge") << 0.0f << 500.0f << 678.0f << 589.0f;
+    // Every value of the new range would fill the whole bar in the old one.
+    QTest::newRow("after a short run, stopped on a pixel's edge")
+        << 10.0f << 20.0f << 198.0f << 109.0f;
+    QTest::newRow("after a long run, one number") << 100000.0f << 5.0f << 6.0f << 5.0f;
 }
 
 void tst_Anzeigen::balkenHoltAuf()
 {
+    QFETCH(float, vorherBis);
     QFETCH(float, min);
     QFETCH(float, max);
     QFETCH(float, bis);
+    if (vorherBis > 0.0f) {
+        balken->setzeMax(vorherBis);
+        balken->setzeMin(0.0f);
+        for (float wert = 0.0f; wert <= vorherBis; wert += 1.0f)
+            balken->setzeWert(wert);
+        QTRY_COMPARE(aufDemSchirm(balken), frisch(balken));
+    }
     balken->setzeMax(max);
     balken->setzeMin(min);
     // As a run does it: a value per number, the events processed now and then.
-    for (float wert = min; wert <= bis; wert += 1.0f) {
+    for (float wert = min; wert < bis; wert += 1.0f) {
         balken->setzeWert(wert);
         if (int(wert) % 97 == 0)
             QCoreApplication::processEvents();
     }
+    // Once all that is painted, the last value alone must still ask for its repaint where it
+    // changes the bar; otherwise a repaint still waiting would show it anyway.
+    QTRY_COMPARE(aufDemSchirm(balken), frisch(balken));
+    balken->setzeWert(bis);
     QCOMPARE(balken->wert(), bis);
     QTRY_COMPARE(aufDemSchirm(balken), frisch(balken));
     if (bis == max) {
