@@ -4,6 +4,7 @@
 // Each is paired with its yardstick and the two are timed by turns. Prints the figures and the
 // targets; changes nothing.
 
+#include "anwendung.h"
 #include "frmmain.h"
 #include "listenanzeige.h"
 #include "zahlenliste.h"
@@ -414,6 +415,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const auto laufzeitOrdner = laufzeitOrdnerStellen();
     QApplication programm(argc, argv);
+    // As the program sets itself up, which also decides what a listening reader is told.
+    anwendung::einrichten();
 
     frmMain fenster;
     fenster.show();

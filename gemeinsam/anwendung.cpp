@@ -4,6 +4,7 @@
 
 #include "qtuebersetzung.h"
 #include "schriftwahl.h"
+#include "sperrtakt.h"
 #include "zentrierer.h"
 
 #include <QAbstractButton>
@@ -31,6 +32,7 @@ void einrichten()
     QApplication::setWindowIcon(symbol());
     QGuiApplication::setDesktopFileName(QString::fromUtf8(anwendungsId));
     qtDeutsch();
+    SperrTakt::einrichten();
 }
 
 void qtDeutsch()

@@ -14,8 +14,8 @@ namespace anwendung
 // The application title as shown in captions and message boxes.
 QString titelText();
 
-// Gives the running QApplication the program's name, version, icon and desktop entry, and
-// Qt's German words.
+// Gives the running QApplication the program's name, version, icon and desktop entry, Qt's
+// German words, and the pace at which assistive technology hears of controls being locked.
 void einrichten();
 // Installs Qt's German catalogue, when the installation has it.
 void qtDeutsch();
