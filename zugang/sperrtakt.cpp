@@ -16,7 +16,7 @@ void SperrTakt::einrichten()
 SperrTakt::SperrTakt(QObject *eltern) : QObject(eltern)
 {
     takt.setSingleShot(true);
-    takt.setInterval(500);
+    takt.setInterval(50);
     connect(&takt, &QTimer::timeout, this, &SperrTakt::allesNachholen);
     vorheriger = QAccessible::installUpdateHandler(&SperrTakt::behandeln);
 }

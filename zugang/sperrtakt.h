@@ -9,18 +9,18 @@
 
 class QAccessibleEvent;
 
-// Tells assistive technology that controls were enabled or disabled half a second late, and not
-// at all when they are back as they were by then.
+// Tells assistive technology that controls were enabled or disabled once they have stayed so for a
+// moment (50 ms, three frames of the screen), and not at all when they are back as they were by
+// then.
 //
 // A run locks nine controls and unlocks them at its end; Qt sends two events for each change. A
 // very fast run lasts a few milliseconds, too short to be seen: its 36 events cost the program
-// more than the count itself while a reader listens, and tell the reader nothing. On a slow
-// machine the nine events of a run's start stood in a reader's queue ahead of the focus that Tab
-// moves to "Abbrechen", and ahead of the result at a run's end; each costs the reader a question
-// to the program and a wait for its answer. Everything else goes out at once, and a control's own
-// change goes out before anything else about that control, so a reader never meets a control with
-// the focus before it has heard that the control is enabled. What a reader asks is answered as
-// the controls are at that moment.
+// more than the count itself while a reader listens, and told the reader nothing. At a run's end
+// the result now goes out ahead of the nine unlocked controls, each of which costs a reader a
+// question to the program and a wait for its answer. Everything else goes out at once, and a
+// control's own change goes out before anything else about that control, so a reader never meets
+// a control with the focus before it has heard that the control is enabled. What a reader asks is
+// answered as the controls are at that moment.
 class SperrTakt : public QObject
 {
 public:
