@@ -73,6 +73,7 @@ private slots:
     void kurzerLaufUngemeldet();
     void langerLaufGemeldet();
     void fokusNachFreigabe();
+    void entfernterKnopf();
 
 private:
     QWidget *fensterUnterTest() const override { return fenster.get(); }
@@ -201,6 +202,21 @@ void tst_SperrTakt::fokusNachFreigabe()
                                            erstes(QStringLiteral("cmdBerechnen"), true) + 1);
     QVERIFY(berechnenFrei >= 0);
     QVERIFY(berechnenFrei < berechnenFokus);
+}
+
+void tst_SperrTakt::entfernterKnopf()
+{
+    // A control that goes while its change is held back is not told of, nor asked about.
+    auto knopf = std::make_unique<QPushButton>(fenster.get());
+    knopf->setObjectName(QStringLiteral("kurzlebig"));
+    knopf->show();
+    knopf->setEnabled(false);
+    knopf.reset();
+    QVERIFY(taktAbwarten());
+    QCOMPARE(sperren(QStringLiteral("kurzlebig")), 0);
+    QVERIFY(std::none_of(gehoert.cbegin(), gehoert.cend(), [](const Gehoert &g) {
+        return g.typ == QAccessible::StateChanged && g.name.isEmpty();
+    }));
 }
 
 QTEST_MAIN(tst_SperrTakt)
