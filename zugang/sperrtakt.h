@@ -9,18 +9,21 @@
 
 class QAccessibleEvent;
 
-// Tells assistive technology that controls were enabled or disabled once they have stayed so for a
-// moment (50 ms, three frames of the screen), and not at all when they are back as they were by
-// then.
+// Tells assistive technology that controls were enabled or disabled once they have stayed so for
+// 50 ms, three frames of the screen, and not at all when they are back as they were by then.
 //
-// A run locks nine controls and unlocks them at its end; Qt sends two events for each change. A
-// very fast run lasts a few milliseconds, too short to be seen: its 36 events cost the program
-// more than the count itself while a reader listens, and told the reader nothing. At a run's end
-// the result now goes out ahead of the nine unlocked controls, each of which costs a reader a
-// question to the program and a wait for its answer. Everything else goes out at once, and a
-// control's own change goes out before anything else about that control, so a reader never meets
-// a control with the focus before it has heard that the control is enabled. What a reader asks is
-// answered as the controls are at that moment.
+// A run locks nine controls and unlocks them at its end; Qt sends two events for each change, and
+// a reader asks the program about each before it goes on to the next, waiting for every answer. A
+// very fast run lasts a few milliseconds: its 36 events told a reader nothing and cost the program
+// more than the count itself while one listened. At a run's end the result goes out ahead of the
+// unlocked controls. Everything else goes out at once, and a control's own change goes out before
+// anything else about that control, so a reader never meets a control with the focus before it
+// has heard that the control is enabled. What a reader asks is answered as the controls are at
+// that moment.
+//
+// Longer did not help: with the lock held for half a second, Orca on a slow machine came to the
+// focus that Tab moves to "Abbrechen" as a run starts only after the run in 4 of 20 runs; at
+// 50 ms in 2 of 40, as often as with the lock told at once.
 class SperrTakt : public QObject
 {
 public:
