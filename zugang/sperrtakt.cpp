@@ -7,6 +7,19 @@
 
 SperrTakt *SperrTakt::instanz = nullptr;
 
+namespace
+{
+
+// What Qt's change of a control's being enabled carries, and nothing else.
+QAccessible::State nurGesperrt()
+{
+    QAccessible::State zustand;
+    zustand.disabled = true;
+    return zustand;
+}
+
+} // namespace
+
 void SperrTakt::einrichten()
 {
     if (!instanz)
@@ -37,12 +50,8 @@ void SperrTakt::annehmen(QAccessibleEvent *ereignis)
 {
     QObject *quelle = ereignis->object();
     const bool nurSperre =
-        ereignis->type() == QAccessible::StateChanged && quelle && ereignis->child() < 0 && [&] {
-            QAccessible::State gesperrt;
-            gesperrt.disabled = true;
-            return static_cast<QAccessibleStateChangeEvent *>(ereignis)->changedStates() ==
-                   gesperrt;
-        }();
+        ereignis->type() == QAccessible::StateChanged && quelle && ereignis->child() < 0 &&
+        static_cast<QAccessibleStateChangeEvent *>(ereignis)->changedStates() == nurGesperrt();
     if (!nurSperre) {
         if (quelle)
             nachholen(quelle);
@@ -82,9 +91,7 @@ void SperrTakt::nachholen(QObject *quelle)
     QAccessibleInterface *schnittstelle = QAccessible::queryAccessibleInterface(quelle);
     if (!schnittstelle || schnittstelle->state().disabled == vorherGesperrt)
         return;
-    QAccessible::State gesperrt;
-    gesperrt.disabled = true;
-    QAccessibleStateChangeEvent ereignis(quelle, gesperrt);
+    QAccessibleStateChangeEvent ereignis(quelle, nurGesperrt());
     weitergeben(&ereignis);
 }
 
