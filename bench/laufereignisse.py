@@ -1,11 +1,12 @@
-"""Counts what Kardolin tells assistive technology during slow runs, kind by kind.
+"""Counts what Kardolin tells assistive technology during runs, kind by kind.
 
-Started by laufereignisse.sh inside a private D-Bus session on a virtual display. Starts the
-program with the accessibility bridge on, sets the range over AT-SPI, presses "Berechnen" by its
-action and counts every AT-SPI event from the press until the result is shown, by its kind
+Run through tests/atspi/sitzung.sh, in a private D-Bus session on a virtual display. Starts the
+program with the accessibility bridge on, sets the range over AT-SPI, chooses the speed (slow
+unless --option names another) and presses "Berechnen" by their actions, and counts every AT-SPI
+event from the press until two seconds after the result's notification, by its kind
 (object:state-changed:enabled, ...) and by the kind and the control it came from. With --drossel
 the program runs held to 4 ms in every 100 ms (tests/orca/drossel.py), as on a slow machine.
-Usage: laufereignisse.py <Kardolin> [--drossel] [--laeufe N] [--bis N]
+Usage: laufereignisse.py <Kardolin> [--drossel] [--laeufe N] [--bis N] [--option "sehr schnell"]
 """
 import argparse
 import collections
@@ -27,14 +28,23 @@ parser.add_argument("programm")
 parser.add_argument("--drossel", action="store_true")
 parser.add_argument("--laeufe", type=int, default=1)
 parser.add_argument("--bis", default="99999")
+parser.add_argument("--option", default="langsam")
 args = parser.parse_args()
 
 arten = collections.Counter()
 quellen = collections.Counter()
 zaehlen = [False]
+# Notifications of a result seen, counted whether or not the events are: each run ends with one.
+ergebnisse = [0]
 
 
 def hoeren(ereignis):
+    if str(ereignis.type) == "object:state-changed:showing" and ereignis.detail1:
+        try:
+            if (ereignis.source.name or "").startswith("Ergebnis:"):
+                ergebnisse[0] += 1
+        except Exception:
+            pass
     if not zaehlen[0]:
         return
     arten[str(ereignis.type)] += 1
@@ -76,17 +86,19 @@ feld = knoten(pyatspi.ROLE_TEXT, "Höchste Zahl")
 text = feld.queryEditableText()
 text.setTextContents(args.bis)
 knopf = knoten(pyatspi.ROLE_PUSH_BUTTON, "Berechnen")
+knoten(pyatspi.ROLE_RADIO_BUTTON, args.option).queryAction().doAction(0)
 drossel = None
 if args.drossel:
     drossel = subprocess.Popen([sys.executable, os.path.join(hier, "..", "tests", "orca",
                                                              "drossel.py"), str(programm.pid)])
 for lauf in range(args.laeufe):
+    # A very fast run can be over before "Berechnen" could be seen disabled: the run's end is its
+    # notification.
+    vorher = ergebnisse[0]
     zaehlen[0] = True
     start = time.monotonic()
     knopf.queryAction().doAction(0)
-    # The run has started once "Berechnen" is disabled, and ended once it is enabled again.
-    pumpen(lambda: not knopf.getState().contains(pyatspi.STATE_ENABLED), 60)
-    pumpen(lambda: knopf.getState().contains(pyatspi.STATE_ENABLED), 600)
+    pumpen(lambda: ergebnisse[0] > vorher, 600)
     dauer = time.monotonic() - start
     # Whatever is still on its way.
     pumpen(lambda: time.monotonic() > start + dauer + 2, 5)
