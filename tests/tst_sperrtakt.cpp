@@ -49,15 +49,24 @@ int sperren(const QString &name)
                              [&](const Gehoert &g) { return g.name == name && g.sperre; }));
 }
 
-// Where the first focus on the control, or the first change of its being enabled, stands from ab
+// Where the first of what reached the bridge about the control and passes the test stands from ab
 // on; -1 if there is none.
-qsizetype erstes(const QString &name, bool sperre, qsizetype ab = 0)
+qsizetype erstes(const QString &name, qsizetype ab, bool (*passt)(const Gehoert &))
 {
     for (qsizetype k = ab; k < gehoert.size(); ++k)
-        if (gehoert[k].name == name &&
-            (sperre ? gehoert[k].sperre : gehoert[k].typ == QAccessible::Focus))
+        if (gehoert[k].name == name && passt(gehoert[k]))
             return k;
     return -1;
+}
+
+qsizetype ersterFokus(const QString &name, qsizetype ab = 0)
+{
+    return erstes(name, ab, [](const Gehoert &g) { return g.typ == QAccessible::Focus; });
+}
+
+qsizetype ersteSperre(const QString &name, qsizetype ab = 0)
+{
+    return erstes(name, ab, [](const Gehoert &g) { return g.sperre; });
 }
 
 } // namespace
@@ -149,7 +158,7 @@ void tst_SperrTakt::kurzerLaufUngemeldet()
     for (const QString &name : gesperrte)
         QVERIFY2(sperren(name) == 0, qPrintable(name));
     // What the run does tell still goes out: the focus back on "Berechnen".
-    QVERIFY(erstes(QStringLiteral("cmdBerechnen"), false) >= 0);
+    QVERIFY(ersterFokus(QStringLiteral("cmdBerechnen")) >= 0);
 }
 
 void tst_SperrTakt::langerLaufGemeldet()
@@ -190,16 +199,16 @@ void tst_SperrTakt::fokusNachFreigabe()
     QCOMPARE(element<QLabel>("Label5")->text(), QStringLiteral("50000 Ziffern"));
     QVERIFY(!gleichNachDemStart.isActive());
 
-    const qsizetype abbrechenFokus = erstes(QStringLiteral("cmdAbbrechen"), false);
+    const qsizetype abbrechenFokus = ersterFokus(QStringLiteral("cmdAbbrechen"));
     QVERIFY(abbrechenFokus >= 0);
-    const qsizetype abbrechenFrei = erstes(QStringLiteral("cmdAbbrechen"), true);
+    const qsizetype abbrechenFrei = ersteSperre(QStringLiteral("cmdAbbrechen"));
     QVERIFY(abbrechenFrei >= 0);
     QVERIFY(abbrechenFrei < abbrechenFokus);
 
-    const qsizetype berechnenFokus = erstes(QStringLiteral("cmdBerechnen"), false, abbrechenFokus);
+    const qsizetype berechnenFokus = ersterFokus(QStringLiteral("cmdBerechnen"), abbrechenFokus);
     QVERIFY(berechnenFokus >= 0);
-    const qsizetype berechnenFrei = erstes(QStringLiteral("cmdBerechnen"), true,
-                                           erstes(QStringLiteral("cmdBerechnen"), true) + 1);
+    const qsizetype berechnenFrei = ersteSperre(QStringLiteral("cmdBerechnen"),
+                                                ersteSperre(QStringLiteral("cmdBerechnen")) + 1);
     QVERIFY(berechnenFrei >= 0);
     QVERIFY(berechnenFrei < berechnenFokus);
 }
