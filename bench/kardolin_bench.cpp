@@ -9,6 +9,7 @@
 #include "listenanzeige.h"
 #include "zahlenliste.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -323,9 +324,10 @@ Laeufe laeufeMessen(const frmMain &fenster, long ruheKib)
 void figurenDrucken(const Laeufe &laeufe, const Starts &starts)
 {
     std::printf(
-        "Kardolin benchmark: 0 to %d, digit 1; platform %s; %d pairs each (\"sehr schnell\" and "
-        "the list: %d, starts: %d), taken by turns; times in ms\n\n",
-        bis, qPrintable(QGuiApplication::platformName()), paare, kurzePaare, startPaare);
+        "Kardolin benchmark: 0 to %d, digit 1; platform %s, accessibility %s; %d pairs each "
+        "(\"sehr schnell\" and the list: %d, starts: %d), taken by turns; times in ms\n\n",
+        bis, qPrintable(QGuiApplication::platformName()), QAccessible::isActive() ? "on" : "off",
+        paare, kurzePaare, startPaare);
     std::printf("| %-52s | %9s | %9s | %9s |\n", "figure", "median", "min", "max");
     std::printf("|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(11, '-').c_str(),
                 std::string(11, '-').c_str(), std::string(11, '-').c_str());

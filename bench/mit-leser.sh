@@ -2,7 +2,13 @@
 # Runs the benchmark as a screen reader's user meets the program: with the accessibility bridge on
 # and an AT-SPI client listening to every event (zuhoerer.py), in the surroundings the screen-reader
 # test uses.
-# Usage: mit-leser.sh <kardolin_bench>
+# With --nur-bruecke the bridge is on and the client listens to nothing.
+# Usage: mit-leser.sh [--nur-bruecke] <kardolin_bench>
 set -euo pipefail
 hier=$(dirname "$0")
-bash "$hier/../tests/atspi/sitzung.sh" "$hier/zuhoerer.py" "$(realpath "$1")"
+nur_bruecke=()
+if [ "${1-}" = --nur-bruecke ]; then
+  nur_bruecke=(--nur-bruecke)
+  shift
+fi
+bash "$hier/../tests/atspi/sitzung.sh" "$hier/zuhoerer.py" "${nur_bruecke[@]}" "$(realpath "$1")"

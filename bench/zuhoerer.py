@@ -3,7 +3,10 @@
 Started by mit-leser.sh inside a private D-Bus session on a virtual display. Registers for every
 object, window and focus event, reads each event's source as a reader would before speaking it,
 starts the benchmark with the accessibility bridge on, and when it ends prints what was heard.
+With --nur-bruecke it registers for nothing: the bridge is on and nobody listens, which tells what
+the program's own accessibility costs apart from what a listening reader costs it.
 Exits with the benchmark's own code.
+Usage: zuhoerer.py [--nur-bruecke] <benchmark>
 """
 import collections
 import os
@@ -30,11 +33,17 @@ def hoeren(ereignis):
         gehoert["from a program already ended"] += 1
 
 
-pyatspi.Registry.registerEventListener(hoeren, "object:", "window:", "focus:")
+nur_bruecke = sys.argv[1:2] == ["--nur-bruecke"]
+if nur_bruecke:
+    # Qt's bridge switches itself on only once the AT-SPI bus is there; asking the registry for the
+    # desktop starts it, as a reader's start does.
+    pyatspi.Registry.getDesktop(0)
+else:
+    pyatspi.Registry.registerEventListener(hoeren, "object:", "window:", "focus:")
 
 umgebung = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
 umgebung.pop("QT_STYLE_OVERRIDE", None)
-bench = subprocess.Popen(sys.argv[1:], env=umgebung)
+bench = subprocess.Popen(sys.argv[2:] if nur_bruecke else sys.argv[1:], env=umgebung)
 schleife = GLib.MainLoop()
 
 
@@ -60,6 +69,10 @@ if bench.poll() is None:
     bench.kill()
     print("THE BENCHMARK HUNG: ended after 900 s")
     sys.exit(4)
+
+if nur_bruecke:
+    print("\nscreen reader client: registered for nothing, as asked")
+    sys.exit(bench.returncode)
 
 summe = sum(gehoert.values())
 arten = ", ".join(f"{art} {anzahl}" for art, anzahl in sorted(gehoert.items()))
