@@ -23,7 +23,9 @@ class QAccessibleEvent;
 //
 // Longer did not help: with the lock held for half a second, Orca on a slow machine came to the
 // focus that Tab moves to "Abbrechen" as a run starts only after the run in 4 of 20 runs; at
-// 50 ms in 2 of 40, as often as with the lock told at once.
+// 50 ms in 2 of 40, as often as with the lock told at once. Held for two seconds, so that Tab's
+// focus went out ahead of the other controls, Orca came to it no sooner: it takes in every event
+// with questions to the slowed program, and the held ones arrived while it was still behind.
 class SperrTakt : public QObject
 {
 public:
