@@ -80,6 +80,7 @@ private slots:
     void cleanup();
     void kurzerLaufUngemeldet_data();
     void kurzerLaufUngemeldet();
+    void kurzerLaufVomFeld();
     void langerLaufGemeldet();
     void fokusNachFreigabe();
     void entfernterKnopf();
@@ -148,17 +149,45 @@ void tst_SperrTakt::kurzerLaufUngemeldet_data()
 
 void tst_SperrTakt::kurzerLaufUngemeldet()
 {
-    // Locked and unlocked within milliseconds: nothing a reader could use, and 36 events.
+    // Locked and unlocked within milliseconds, the focus parked on the window and handed back to
+    // "Berechnen": nothing a reader could use, and 42 events.
     QFETCH(QString, option);
     QFETCH(QString, bis);
     bereich(qPrintable(option), bis);
-    QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);
+    element("cmdBerechnen")->setFocus(Qt::TabFocusReason);
+    QVERIFY(taktAbwarten());
+    gehoert.clear();
+    QTest::keyClick(element("cmdBerechnen"), Qt::Key_Space);
     QVERIFY(element<QLabel>("Label5")->text().endsWith(QStringLiteral(" Ziffern")));
+    QVERIFY(element("cmdBerechnen")->hasFocus());
     QVERIFY(taktAbwarten());
     for (const QString &name : gesperrte)
         QVERIFY2(sperren(name) == 0, qPrintable(name));
-    // What the run does tell still goes out: the focus back on "Berechnen".
-    QVERIFY(ersterFokus(QStringLiteral("cmdBerechnen")) >= 0);
+    QVERIFY(std::none_of(gehoert.cbegin(), gehoert.cend(),
+                         [](const Gehoert &g) { return g.typ == QAccessible::Focus; }));
+    // What the run does tell still goes out.
+    QVERIFY(std::any_of(gehoert.cbegin(), gehoert.cend(), [](const Gehoert &g) {
+        return g.name == QLatin1String("Label5") && g.typ == QAccessible::NameChanged;
+    }));
+}
+
+void tst_SperrTakt::kurzerLaufVomFeld()
+{
+    // Started by Enter in a field, a short run ends with the focus on "Berechnen": that move is
+    // told, and the window it waited on in between is not.
+    bereich("Option3", QStringLiteral("99999"));
+    auto *feld = element<QLineEdit>("Text2");
+    feld->setFocus(Qt::TabFocusReason);
+    QVERIFY(taktAbwarten());
+    gehoert.clear();
+    QTest::keyClick(feld, Qt::Key_Return);
+    QCOMPARE(element<QLabel>("Label5")->text(), QStringLiteral("50000 Ziffern"));
+    QVERIFY(taktAbwarten());
+    QStringList fokusse;
+    for (const Gehoert &g : std::as_const(gehoert))
+        if (g.typ == QAccessible::Focus)
+            fokusse << g.name;
+    QCOMPARE(fokusse, QStringList{QStringLiteral("cmdBerechnen")});
 }
 
 void tst_SperrTakt::langerLaufGemeldet()
@@ -173,6 +202,9 @@ void tst_SperrTakt::langerLaufGemeldet()
         for (const QString &name : gesperrte)
             if (sperren(name) != 1)
                 ungemeldet << name;
+        // So is the focus that waits on the window while the controls are locked.
+        if (ersterFokus(QStringLiteral("frmMain")) < 0)
+            ungemeldet << QStringLiteral("the focus on the window");
     });
     mittendrin.start();
     QTest::mouseClick(element("cmdBerechnen"), Qt::LeftButton);

@@ -2,6 +2,7 @@
 
 #include <QAccessibleEvent>
 #include <QCoreApplication>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -48,6 +49,10 @@ void SperrTakt::behandeln(QAccessibleEvent *ereignis)
 
 void SperrTakt::annehmen(QAccessibleEvent *ereignis)
 {
+    if (ereignis->type() == QAccessible::Focus) {
+        fokusAnnehmen(ereignis);
+        return;
+    }
     QObject *quelle = ereignis->object();
     const bool nurSperre =
         ereignis->type() == QAccessible::StateChanged && quelle && ereignis->child() < 0 &&
@@ -68,8 +73,31 @@ void SperrTakt::annehmen(QAccessibleEvent *ereignis)
         takt.start();
 }
 
+void SperrTakt::fokusAnnehmen(QAccessibleEvent *ereignis)
+{
+    QObject *ziel = ereignis->object();
+    const auto *widget = qobject_cast<QWidget *>(ziel);
+    if (widget && widget->isWindow() && ereignis->child() < 0) {
+        geparkt = ziel;
+        if (!takt.isActive())
+            takt.start();
+        return;
+    }
+    const bool warGeparkt = !geparkt.isNull();
+    geparkt.clear();
+    if (ziel)
+        nachholen(ziel);
+    if (warGeparkt && ziel && ziel == gemeldeterFokus && ereignis->child() == gemeldetesKind)
+        return;
+    weitergeben(ereignis);
+}
+
 void SperrTakt::weitergeben(QAccessibleEvent *ereignis)
 {
+    if (ereignis->type() == QAccessible::Focus) {
+        gemeldeterFokus = ereignis->object();
+        gemeldetesKind = ereignis->child();
+    }
     if (vorheriger) {
         vorheriger(ereignis);
         return;
@@ -97,6 +125,12 @@ void SperrTakt::nachholen(QObject *quelle)
 
 void SperrTakt::allesNachholen()
 {
+    // The focus went to the window before the run locked anything.
+    if (QObject *fenster = geparkt.data()) {
+        geparkt.clear();
+        QAccessibleEvent fokus(fenster, QAccessible::Focus);
+        weitergeben(&fokus);
+    }
     // In the order of their first change; controls gone since are dropped.
     while (!offen.empty()) {
         QObject *quelle = offen.front().quelle;

@@ -21,6 +21,11 @@ class QAccessibleEvent;
 // has heard that the control is enabled. What a reader asks is answered as the controls are at
 // that moment.
 //
+// The focus that a run parks on the window while it locks the control that had it waits as long,
+// and is not told when it moves on by then: a very fast run hands it back to "Berechnen" within
+// milliseconds, and a reader told of both moves spoke the button again before every result. A
+// focus that comes back to where the reader last heard it is then not told either.
+//
 // Longer did not help: with the lock held for half a second, Orca on a slow machine came to the
 // focus that Tab moves to "Abbrechen" as a run starts only after the run in 4 of 20 runs; at
 // 50 ms in 2 of 40, as often as with the lock told at once. Held for two seconds, so that Tab's
@@ -38,6 +43,7 @@ private:
     static void behandeln(QAccessibleEvent *ereignis);
     void annehmen(QAccessibleEvent *ereignis);
     void weitergeben(QAccessibleEvent *ereignis);
+    void fokusAnnehmen(QAccessibleEvent *ereignis);
     void nachholen(QObject *quelle);
     void allesNachholen();
 
@@ -47,6 +53,11 @@ private:
         bool vorherGesperrt;
     };
     std::vector<Offen> offen;
+    // The window itself, while the focus waits there; empty when it does not.
+    QPointer<QObject> geparkt;
+    // Where the reader last heard the focus go.
+    QPointer<QObject> gemeldeterFokus;
+    int gemeldetesKind = -1;
     QTimer takt;
     QAccessible::UpdateHandler vorheriger = nullptr;
     static SperrTakt *instanz;

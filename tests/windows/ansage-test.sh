@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # What a Windows screen reader is told of the results: Kardolin.exe under Wine on a virtual display,
 # with the stand-in for UI Automation (uiaattrappe.cpp) writing down every event Qt raises, driven
-# by keys as a blind user drives it: a run at each of the three speeds, then a slow run cancelled,
-# then a range refused by the message box. Each must raise exactly one notification, with the text
-# Orca hears, after the focus event that puts the focus back (on "Berechnen", after the message box
-# on the field Enter was pressed in); nothing is raised as a notification before the first key or
-# while a run goes on.
+# by keys as a blind user drives it: a run at each of the three speeds, a very fast one again from
+# "Berechnen" itself, then a slow run cancelled, then a range refused by the message box. Each must
+# raise exactly one notification, with the text Orca hears, after the focus event that puts the
+# focus back (on "Berechnen", after the message box on the field Enter was pressed in); the run from
+# "Berechnen", over in milliseconds, raises no focus event at all. Nothing is raised as a
+# notification before the first key or while a run goes on.
 # Usage: ansage-test.sh <Kardolin.exe> <stand-in uiautomationcore.dll> <fensterpruefer.exe>
 #          <DLL>...  (the DLLs Kardolin.exe loads: Wine looks for them in those DLLs' folders)
 set -euo pipefail
@@ -91,7 +92,7 @@ waehle() {
 # ende <what> <mark> <text> [<focus>]: the run started after line <mark> of the log has ended once
 # it has raised a notification. Exactly one, with <text>, raised as Qt's string notification (kind
 # Other, processing ImportantMostRecent), and after the run's last focus event, which went to
-# <focus> ("Berechnen" unless named).
+# <focus> ("Berechnen" unless named; "keiner": the run raised no focus event at all).
 mitteilung_zeile=
 ende() {
   local was=$1 marke=$2 erwartet=$3 fokus_danach=${4:-Berechnen} liste letzter
@@ -108,7 +109,11 @@ ende() {
   mitteilung_zeile=$((marke + $(seit "$marke" | awk -F'\t' '!f && $1 == "Mitteilung" { print NR; f = 1 }')))
   letzter=$(head -n "$mitteilung_zeile" "$protokoll" | tr -d '\r' |
     awk -F'\t' 'NR > '"$marke"' && $1 == "Ereignis" && $2 == 20005 { n = $3 } END { print n }')
-  check "$was: after the focus went back to \"$fokus_danach\"" test "$letzter" = "$fokus_danach"
+  if [ "$fokus_danach" = keiner ]; then
+    check "$was: no focus event, the focus never left \"Berechnen\" for a reader" test -z "$letzter"
+  else
+    check "$was: after the focus went back to \"$fokus_danach\"" test "$letzter" = "$fokus_danach"
+  fi
 }
 # Before the next key: no focus event came after the run's notification, which a reader would
 # speak over it. (A run without one has failed already.)
@@ -151,6 +156,13 @@ marke=$(zeilen)
 taste Return
 ende "very fast run" "$marke" "Ergebnis: 21 Ziffern"
 
+# The focus waits on the window for the milliseconds the run lasts; a reader hears the result alone.
+echo "== very fast run again, Enter on \"Berechnen\""
+danach_ruhig
+marke=$(zeilen)
+taste Return
+ende "very fast run from \"Berechnen\"" "$marke" "Ergebnis: 21 Ziffern" keiner
+
 echo "== slow run over 0 to 99999, cancelled with Tab and Space once the bar moves"
 danach_ruhig
 waehle langsam
@@ -186,8 +198,8 @@ else
   bad "the message box \"Kardolin\" comes up"
 fi
 danach_ruhig
-check "five notifications in all, one for each run and the refused range" \
-  test "$(mitteilungen 0 | wc -l)" -eq 5
+check "six notifications in all, one for each run and the refused range" \
+  test "$(mitteilungen 0 | wc -l)" -eq 6
 
 echo "-- what the stand-in was told (what, which, sender's name, its control type, text)"
 seit 0 | awk -F'\t' '$1 != "Eigenschaft" || $3 != "Verlauf"'
