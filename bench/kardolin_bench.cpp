@@ -272,12 +272,15 @@ struct Laeufe {
     Messung ganzeListe;
     // Peak memory of a full slow run over the idle program; negative where it cannot be measured.
     double spitzeMib;
+    // Whether Qt's accessibility was on when the runs began, which a bridge may never switch on.
+    bool zugangAn;
     QString falscheErgebnisse;
 };
 
 Laeufe laeufeMessen(const frmMain &fenster, long ruheKib)
 {
     Laeufe laeufe{};
+    laeufe.zugangAn = QAccessible::isActive();
     auto *berechnen = fenster.findChild<QPushButton *>(QStringLiteral("cmdBerechnen"));
     auto *label5 = fenster.findChild<QLabel *>(QStringLiteral("Label5"));
     const auto lauf = [&](const char *option) {
@@ -326,8 +329,8 @@ void figurenDrucken(const Laeufe &laeufe, const Starts &starts)
     std::printf(
         "Kardolin benchmark: 0 to %d, digit 1; platform %s, accessibility %s; %d pairs each "
         "(\"sehr schnell\" and the list: %d, starts: %d), taken by turns; times in ms\n\n",
-        bis, qPrintable(QGuiApplication::platformName()), QAccessible::isActive() ? "on" : "off",
-        paare, kurzePaare, startPaare);
+        bis, qPrintable(QGuiApplication::platformName()), laeufe.zugangAn ? "on" : "off", paare,
+        kurzePaare, startPaare);
     std::printf("| %-52s | %9s | %9s | %9s |\n", "figure", "median", "min", "max");
     std::printf("|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(11, '-').c_str(),
                 std::string(11, '-').c_str(), std::string(11, '-').c_str());

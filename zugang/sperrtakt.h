@@ -21,9 +21,9 @@ class QAccessibleEvent;
 // has heard that the control is enabled. What a reader asks is answered as the controls are at
 // that moment.
 //
-// The focus that a run parks on the window while it locks the control that had it waits as long,
-// and is not told when it moves on by then: a very fast run hands it back to "Berechnen" within
-// milliseconds, and a reader told of both moves spoke the button again before every result. A
+// A focus on a window itself, which is where a run parks it while it locks the control that had it,
+// waits as long, and is not told when it moves on by then: a very fast run hands it back to
+// "Berechnen" within milliseconds, and a reader was told of both moves before every result. A
 // focus that comes back to where the reader last heard it is then not told either.
 //
 // Longer did not help: with the lock held for half a second, Orca on a slow machine came to the

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a screen reader runs in: a virtual X display and a D-Bus session bus of its own (which
-# starts the AT-SPI bus when Qt asks for it). Runs the given AT-SPI client there with the system
-# Python, which has Debian's pyatspi, and ends with the client's exit status.
+# starts the AT-SPI bus when a client asks for it; Qt's bridge waits for it to be there). Runs the
+# given AT-SPI client there with the system Python, which has Debian's pyatspi, and ends with the
+# client's exit status.
 # A client that exits with 75 says the program could not reach the display; that is the
 # surroundings, not the program, so it runs again on a new display (three times at most).
 # Usage: sitzung.sh <client.py> [arguments ...]
