@@ -4,7 +4,6 @@
 
 #include "qtuebersetzung.h"
 #include "schriftwahl.h"
-#include "sperrtakt.h"
 #include "zentrierer.h"
 
 #include <QAbstractButton>
@@ -32,7 +31,6 @@ void einrichten()
     QApplication::setWindowIcon(symbol());
     QGuiApplication::setDesktopFileName(QString::fromUtf8(anwendungsId));
     qtDeutsch();
-    SperrTakt::einrichten();
 }
 
 void qtDeutsch()

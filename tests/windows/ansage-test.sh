@@ -4,9 +4,8 @@
 # by keys as a blind user drives it: a run at each of the three speeds, a very fast one again from
 # "Berechnen" itself, then a slow run cancelled, then a range refused by the message box. Each must
 # raise exactly one notification, with the text Orca hears, after the focus event that puts the
-# focus back (on "Berechnen", after the message box on the field Enter was pressed in); the run from
-# "Berechnen", over in milliseconds, raises no focus event at all. Nothing is raised as a
-# notification before the first key or while a run goes on.
+# focus back (on "Berechnen", after the message box on the field Enter was pressed in). Nothing is
+# raised as a notification before the first key or while a run goes on.
 # Usage: ansage-test.sh <Kardolin.exe> <stand-in uiautomationcore.dll> <fensterpruefer.exe>
 #          <DLL>...  (the DLLs Kardolin.exe loads: Wine looks for them in those DLLs' folders)
 set -euo pipefail
@@ -92,7 +91,7 @@ waehle() {
 # ende <what> <mark> <text> [<focus>]: the run started after line <mark> of the log has ended once
 # it has raised a notification. Exactly one, with <text>, raised as Qt's string notification (kind
 # Other, processing ImportantMostRecent), and after the run's last focus event, which went to
-# <focus> ("Berechnen" unless named; "keiner": the run raised no focus event at all).
+# <focus> ("Berechnen" unless named).
 mitteilung_zeile=
 ende() {
   local was=$1 marke=$2 erwartet=$3 fokus_danach=${4:-Berechnen} liste letzter
@@ -109,11 +108,7 @@ ende() {
   mitteilung_zeile=$((marke + $(seit "$marke" | awk -F'\t' '!f && $1 == "Mitteilung" { print NR; f = 1 }')))
   letzter=$(head -n "$mitteilung_zeile" "$protokoll" | tr -d '\r' |
     awk -F'\t' 'NR > '"$marke"' && $1 == "Ereignis" && $2 == 20005 { n = $3 } END { print n }')
-  if [ "$fokus_danach" = keiner ]; then
-    check "$was: no focus event, the focus never left \"Berechnen\" for a reader" test -z "$letzter"
-  else
-    check "$was: after the focus went back to \"$fokus_danach\"" test "$letzter" = "$fokus_danach"
-  fi
+  check "$was: after the focus went back to \"$fokus_danach\"" test "$letzter" = "$fokus_danach"
 }
 # Before the next key: no focus event came after the run's notification, which a reader would
 # speak over it. (A run without one has failed already.)
@@ -156,12 +151,11 @@ marke=$(zeilen)
 taste Return
 ende "very fast run" "$marke" "Ergebnis: 21 Ziffern"
 
-# The focus waits on the window for the milliseconds the run lasts; a reader hears the result alone.
 echo "== very fast run again, Enter on \"Berechnen\""
 danach_ruhig
 marke=$(zeilen)
 taste Return
-ende "very fast run from \"Berechnen\"" "$marke" "Ergebnis: 21 Ziffern" keiner
+ende "very fast run from \"Berechnen\"" "$marke" "Ergebnis: 21 Ziffern"
 
 echo "== slow run over 0 to 99999, cancelled with Tab and Space once the bar moves"
 danach_ruhig
