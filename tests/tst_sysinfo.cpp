@@ -103,6 +103,7 @@ private slots:
     void nurEchteProgrammdateien();
     void programmVerschwindetVorStart_data();
     void programmVerschwindetVorStart();
+    void systemTabelleFindetWerkzeug_data();
     void systemTabelleFindetWerkzeug();
     void dialogFragtBeiJedemDruck();
 };
@@ -462,23 +463,49 @@ void tst_SysInfo::programmVerschwindetVorStart()
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("gelaufen"))));
 }
 
+void tst_SysInfo::systemTabelleFindetWerkzeug_data()
+{
+    // Each PATH folder as "folder:tool,tool"; the folders go on the PATH in this order.
+    QTest::addColumn<QStringList>("ordner");
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("kinfocenter alone") << QStringList{"a:kinfocenter"} << "a/kinfocenter";
+    QTest::newRow("lshw-gtk alone") << QStringList{"a:lshw-gtk"} << "a/lshw-gtk";
+    QTest::newRow("all three in one folder")
+        << QStringList{"a:lshw-gtk,kinfocenter,hardinfo"} << "a/hardinfo";
+    // The tools' order decides, not the PATH's.
+    QTest::newRow("hardinfo later on the PATH")
+        << QStringList{"a:kinfocenter", "b:hardinfo"} << "b/hardinfo";
+    QTest::newRow("kinfocenter later on the PATH")
+        << QStringList{"a:lshw-gtk", "b:kinfocenter"} << "b/kinfocenter";
+    QTest::newRow("none") << QStringList{"a:sysinfo"} << QString();
+}
+
 void tst_SysInfo::systemTabelleFindetWerkzeug()
 {
+    QFETCH(QStringList, ordner);
+    QFETCH(QString, erwartet);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    QStringList pfad;
+    for (const QString &eintrag : ordner) {
+        const QString name = eintrag.section(QLatin1Char(':'), 0, 0);
+        for (const QString &tool : eintrag.section(QLatin1Char(':'), 1).split(QLatin1Char(',')))
+            QVERIFY(!markerScript(dir.filePath(name), tool).isEmpty());
+        pfad << dir.filePath(name);
+    }
     const QByteArray altPath = qgetenv("PATH");
-    const QString tool = markerScript(dir.path(), QStringLiteral("kinfocenter"));
-    qputenv("PATH", QFile::encodeName(dir.path()));
+    const auto zurueck = qScopeGuard([&] { qputenv("PATH", altPath); });
+    qputenv("PATH", QFile::encodeName(pfad.join(QLatin1Char(':'))));
     const auto tabelle = UnixPlattform::SystemTabelle();
-    qputenv("PATH", QByteArray());
-    const auto leer = UnixPlattform::SystemTabelle();
-    qputenv("PATH", altPath);
 
+    if (erwartet.isEmpty()) {
+        QVERIFY(tabelle.empty());
+        return;
+    }
     QCOMPARE(tabelle.size(), std::size_t(1));
     QCOMPARE(tabelle[0].schluessel, msinfoKey);
     QCOMPARE(tabelle[0].name, std::string("PATH"));
-    QCOMPARE(tabelle[0].wert.daten, QFile::encodeName(tool).toStdString() + '\0');
-    QVERIFY(leer.empty());
+    QCOMPARE(tabelle[0].wert.daten, QFile::encodeName(dir.filePath(erwartet)).toStdString() + '\0');
 }
 
 void tst_SysInfo::dialogFragtBeiJedemDruck()
