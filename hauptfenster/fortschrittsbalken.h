@@ -48,10 +48,9 @@ private:
     float untergrenze = 0.0f;
     float stand = 0.0f;
     int gezeichnetePixel = -1;
-    // Values from gleichAb up to below gleichBis fill as many pixels as gezeichnetePixel. A very
-    // fast run sets a value per number and does little else, so working out the pixels each time
-    // cost it a fifth of its time; this test is two comparisons. The span is a little narrower
-    // than the pixel, so a value near its edge is always worked out exactly. Empty until known.
+    // Values from gleichAb up to below gleichBis fill as many pixels as gezeichnetePixel, so a very
+    // fast run, which sets a value per number, need not work the pixels out each time. The span is
+    // a little narrower than the pixel: a value near its edge is always worked out. Empty at first.
     double gleichAb = 1.0;
     double gleichBis = 0.0;
     Bildtakt bildtakt;

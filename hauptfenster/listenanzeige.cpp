@@ -63,12 +63,9 @@ bool ListenAnzeige::lesbarGezeigt(const QTextLayout &absatz, qreal oben) const
 
 QRect ListenAnzeige::unterDemFenster(qsizetype stelle, qsizetype erster) const
 {
-    // Orca's review of the screen halves its way through the text by the characters' tops to find
-    // the first line below the window, and reads every line above it whose box meets the window:
-    // a line given its place below the label would be read over the controls painted there.
-    // Without places (empty boxes at 0, 0) it loses its way and reads the whole name in one
-    // breath. Below the window's bottom edge, with Orca counting the edge in, it finds them after
-    // the lines shown and reads none of them.
+    // Orca 43's flat review reads every line whose box meets the window, and without boxes reads
+    // the whole text in one breath: lines not shown are placed below the window's bottom edge, so
+    // none is read over the controls under the label.
     const QFontMetrics masse(font());
     const qsizetype zeile = inhalt.mid(erster, stelle - erster).count(u'\n');
     const qsizetype zeilenAnfang = inhalt.lastIndexOf(u'\n', stelle - 1) + 1;
