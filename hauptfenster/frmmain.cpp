@@ -188,6 +188,11 @@ void frmMain::eingabenAufbauen()
                                     "keine einzelnen Zahlen rechts angezeigt und ein Abbruch ist "
                                     "nicht möglich ..."));
     Option1->setChecked(true);
+    // Tab and Shift+Tab enter the options at the chosen one, as on Windows. Qt takes the others
+    // out of the tab chain only once an option has had the focus; until then Shift+Tab from
+    // "Berechnen" came in at "sehr schnell".
+    for (QRadioButton *knopf : {Option2, Option3})
+        knopf->setFocusPolicy(Qt::FocusPolicy(knopf->focusPolicy() & ~Qt::TabFocus));
     // Each label names the control beside it for assistive technology (without a mnemonic: the
     // texts stay as they are), and "Berechnung:" names all three options.
     Label1->setBuddy(Text1);

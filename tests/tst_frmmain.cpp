@@ -34,6 +34,8 @@ private slots:
     void steuerelemente();
     void textePassen();
     void tabReihenfolge();
+    void optionenBetreten_data();
+    void optionenBetreten();
     void feldAuswahlBeimFokus_data();
     void feldAuswahlBeimFokus();
     void enterStartet_data();
@@ -278,6 +280,34 @@ void tst_frmMain::tabReihenfolge()
     }
     QCOMPARE(vorwaerts, (QStringList{"Text1", "Text2", "Text3", "Option1", "cmdBerechnen",
                                      "cmdHilfe", "Text1", "Text2", "Text3"}));
+}
+
+void tst_frmMain::optionenBetreten_data()
+{
+    // The option chosen (by a click, unless it is the first one's start), where the focus is and
+    // which key moves it: the group is entered at the chosen option from either side.
+    QTest::addColumn<QString>("gewaehlt");
+    QTest::addColumn<QString>("von");
+    QTest::addColumn<bool>("rueckwaerts");
+    for (const char *option : {"Option1", "Option2", "Option3"}) {
+        QTest::addRow("Tab, %s", option) << option << "Text3" << false;
+        QTest::addRow("Shift+Tab, %s", option) << option << "cmdBerechnen" << true;
+    }
+}
+
+void tst_frmMain::optionenBetreten()
+{
+    QFETCH(QString, gewaehlt);
+    QFETCH(QString, von);
+    QFETCH(bool, rueckwaerts);
+    const QByteArray option = gewaehlt.toLatin1();
+    if (gewaehlt != QStringLiteral("Option1"))
+        QTest::mouseClick(element(option), Qt::LeftButton);
+    QVERIFY(element<QRadioButton>(option)->isChecked());
+    element(von.toLatin1())->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                    rueckwaerts ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), gewaehlt);
 }
 
 void tst_frmMain::feldAuswahlBeimFokus_data()
