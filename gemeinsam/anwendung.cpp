@@ -31,6 +31,9 @@ void einrichten()
     QApplication::setWindowIcon(symbol());
     QGuiApplication::setDesktopFileName(QString::fromUtf8(anwendungsId));
     qtDeutsch();
+    // Menus and tooltips are windows of their own and take the application's face, not the
+    // windows'; with only the fonts the package brings, the system's sans-serif was a typewriter.
+    QApplication::setFont(schrift::programmschrift(QApplication::font()));
 }
 
 void qtDeutsch()

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolTip>
 #include <QStyle>
 #include <QtTest>
 
@@ -64,6 +65,8 @@ private slots:
     void kopierenPerTastatur();
     void menueTasteImFeld_data();
     void menueTasteImFeld();
+    void menueInProgrammschrift_data();
+    void menueInProgrammschrift();
     void keinTastaturmenueWaehrendLauf();
     void rechtsklickSonstOhneMenue_data();
     void rechtsklickSonstOhneMenue();
@@ -84,7 +87,7 @@ private:
 void tst_frmMain::initTestCase()
 {
     // As the program does at its start.
-    anwendung::qtDeutsch();
+    anwendung::einrichten();
 }
 
 void tst_frmMain::init()
@@ -862,6 +865,29 @@ void tst_frmMain::menueTasteImFeld()
     QCOMPARE(eltern, ziel);
     QVERIFY2(alle.contains(QStringLiteral("Alles auswählen")), qPrintable(alle));
     QVERIFY2(!alle.contains(QStringLiteral("Ergebnis")), qPrintable(alle));
+}
+
+void tst_frmMain::menueInProgrammschrift_data()
+{
+    QTest::addColumn<QString>("von");
+    QTest::newRow("field's menu") << "Text1";
+    QTest::newRow("copy menu") << "cmdBerechnen";
+}
+
+void tst_frmMain::menueInProgrammschrift()
+{
+    // Menus and tooltips are windows of their own: they take the application's face, which must
+    // be the windows' one.
+    QFETCH(QString, von);
+    QWidget *ziel = element(qPrintable(von));
+    ziel->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ziel, Qt::Key_Menu);
+    QMenu *menue = offenesMenue();
+    QVERIFY(menue);
+    const QString familie = menue->font().family();
+    menue->close();
+    QCOMPARE(familie, fenster->font().family());
+    QCOMPARE(QToolTip::font().family(), fenster->font().family());
 }
 
 void tst_frmMain::keinTastaturmenueWaehrendLauf()
