@@ -8,6 +8,13 @@
 bool anzeigeVorhanden();
 QString anzeigeFehlerText(const QString &programm);
 
+// A display that the environment names but that does not answer (a DISPLAY or WAYLAND_DISPLAY with
+// nothing behind it) ends Qt with an abort and an English line. While the application is made,
+// Qt's messages are held back; should it end so, the program says so in its own line instead and
+// exits with status 1. Otherwise the messages held back are passed on.
+void anzeigeFehlerAbfangen(const QString &programm);
+void anzeigeFehlerFreigeben();
+
 // Chooses X11 over Wayland where the session offers both and the user has chosen no platform:
 // Qt's Wayland plugin cannot keep a fixed-size window, and a compositor's maximise request ends
 // the program with a protocol error. Returns whether it chose; the choice is then to be taken

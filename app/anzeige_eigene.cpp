@@ -11,6 +11,10 @@ QString anzeigeFehlerText(const QString &)
     return QString();
 }
 
+void anzeigeFehlerAbfangen(const QString &) {}
+
+void anzeigeFehlerFreigeben() {}
+
 bool x11Vorziehen()
 {
     return false;

@@ -8,14 +8,16 @@
 
 int main(int argc, char *argv[])
 {
+    const QString aufruf = QString::fromLocal8Bit(argv[0]);
     if (!anzeigeVorhanden()) {
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(anzeigeFehlerText(QString::fromLocal8Bit(argv[0]))));
+        std::fprintf(stderr, "%s\n", qPrintable(anzeigeFehlerText(aufruf)));
         return 1;
     }
 
     const bool x11Gewaehlt = x11Vorziehen();
+    anzeigeFehlerAbfangen(aufruf);
     QApplication programm(argc, argv);
+    anzeigeFehlerFreigeben();
     if (x11Gewaehlt)
         x11WahlZuruecknehmen();
     anwendung::einrichten();

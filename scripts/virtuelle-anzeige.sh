@@ -121,8 +121,9 @@ ruhiges_bild() {
 # command's window titled <title>. Leaves its id in programm_fenster (empty when none came), the
 # processes in anzeige_pid, fenstermanager_pid and programm_pid for the caller's EXIT trap, and
 # what the command said in the file programm_meldungen (the caller removes it).
-# Qt's message that it could not connect to the display marks a fault of the surroundings, not
-# of the program: then all of it starts again on a new display, three times at most.
+# The message that the display could not be reached (Qt's, or Kardolin's own) marks a fault of the
+# surroundings, not of the program: then all of it starts again on a new display, three times at
+# most.
 programm_zeigen() {
   local titel=$1 verwalter=$2 groesse=$3 versuch
   shift 3
@@ -134,7 +135,8 @@ programm_zeigen() {
     "$@" 2>"$programm_meldungen" &
     programm_pid=$!
     programm_fenster=$(warte_auf_fenster "$titel" "$programm_pid") && return 0
-    grep -q "could not connect to display" "$programm_meldungen" || return 1
+    grep -qe "could not connect to display" -e "Anzeige .* ist nicht erreichbar" \
+      "$programm_meldungen" || return 1
     echo "the program could not reach display $DISPLAY (attempt $versuch)"
     kill $programm_pid $fenstermanager_pid $anzeige_pid 2>/dev/null || true
     wait $programm_pid $fenstermanager_pid $anzeige_pid 2>/dev/null || true

@@ -13,25 +13,32 @@ anzeige_pid= fenstermanager_pid= programm_pid= programm_meldungen=
 trap 'kill $programm_pid $anzeige_pid 2>/dev/null || true
   rm -f "$starts" "$ausgabe" "$programm_meldungen"' EXIT
 
-# Its first start ends as Qt's does on a display that does not answer; the next one is the program.
+# Its first start ends as the program does on a display that does not answer (or, with "qt", as
+# another Qt program does); the next one is the program.
 erst_ohne_anzeige() {
   echo "$DISPLAY" >>"$starts"
   if [ "$(wc -l <"$starts")" -eq 1 ]; then
-    echo "qt.qpa.xcb: could not connect to display $DISPLAY" >&2
-    return 1
+    if [ "$1" = qt ]; then
+      echo "qt.qpa.xcb: could not connect to display $DISPLAY" >&2
+      return 1
+    fi
+    exec env DISPLAY=:869 "$programm"
   fi
   exec env QT_QPA_PLATFORM=xcb "$programm"
 }
-echo "== the display cannot be reached at the first start"
-check "the window is found" eval \
-  'programm_zeigen "Häufigkeit von Ziffern berechen" "" 800x600x24 erst_ohne_anzeige >"$ausgabe"'
-check "it says what it tried again" grep -qF "could not reach display $(head -n 1 "$starts") (attempt 1)" "$ausgabe"
-check "two starts, on two displays" test "$(sort -u "$starts" | wc -l)" -eq 2
-check "the window is on the second" test "$(tail -n 1 "$starts")" = "$DISPLAY"
-check "the first display is gone" eval '! DISPLAY=$(head -n 1 "$starts") xwininfo -root >/dev/null 2>&1'
-kill $programm_pid $anzeige_pid 2>/dev/null || true
-wait $programm_pid $anzeige_pid 2>/dev/null || true
-rm -f "$programm_meldungen"
+for wie in kardolin qt; do
+  echo "== the display cannot be reached at the first start ($wie)"
+  : >"$starts"
+  check "the window is found" eval \
+    'programm_zeigen "Häufigkeit von Ziffern berechen" "" 800x600x24 erst_ohne_anzeige $wie >"$ausgabe"'
+  check "it says what it tried again" grep -qF "could not reach display $(head -n 1 "$starts") (attempt 1)" "$ausgabe"
+  check "two starts, on two displays" test "$(sort -u "$starts" | wc -l)" -eq 2
+  check "the window is on the second" test "$(tail -n 1 "$starts")" = "$DISPLAY"
+  check "the first display is gone" eval '! DISPLAY=$(head -n 1 "$starts") xwininfo -root >/dev/null 2>&1'
+  kill $programm_pid $anzeige_pid 2>/dev/null || true
+  wait $programm_pid $anzeige_pid 2>/dev/null || true
+  rm -f "$programm_meldungen"
+done
 
 echo "== any other failure"
 : >"$starts"
