@@ -41,25 +41,31 @@ void Bildtakt::neuZeichnen()
         mitteilungAnfordern();
 }
 
+qint64 Bildtakt::mitteilungsWartezeit(qint64 vergangenMs, qint64 gerechnetMs)
+{
+    if (vergangenMs >= laengsteMitteilungsPauseMs ||
+        (vergangenMs >= mitteilungsTaktMs && gerechnetMs >= mitteilungsRechenzeitMs))
+        return 0;
+    // Looked at again once both could be due: the processor time still missing comes no sooner
+    // than the time passes.
+    const qint64 warten =
+        qMax(mitteilungsTaktMs - vergangenMs, mitteilungsRechenzeitMs - gerechnetMs);
+    return qBound(qint64(1), warten, laengsteMitteilungsPauseMs - vergangenMs);
+}
+
 void Bildtakt::mitteilungAnfordern()
 {
     if (mitteilungsTakt.isActive())
         return;
-    if (!seitMitteilung.isValid()) {
+    const qint64 warten =
+        seitMitteilung.isValid()
+            ? mitteilungsWartezeit(seitMitteilung.elapsed(),
+                                   rechenzeitMs() - rechenzeitBeiMitteilung)
+            : 0;
+    if (warten == 0)
         mitteilungSenden();
-        return;
-    }
-    const qint64 vergangen = seitMitteilung.elapsed();
-    const qint64 gerechnet = rechenzeitMs() - rechenzeitBeiMitteilung;
-    if (vergangen >= laengsteMitteilungsPauseMs ||
-        (vergangen >= mitteilungsTaktMs && gerechnet >= mitteilungsRechenzeitMs)) {
-        mitteilungSenden();
-        return;
-    }
-    // Looked at again once both could be due: the processor time still missing comes no sooner
-    // than the time passes.
-    const qint64 warten = qMax(mitteilungsTaktMs - vergangen, mitteilungsRechenzeitMs - gerechnet);
-    mitteilungsTakt.start(int(qBound(qint64(1), warten, laengsteMitteilungsPauseMs - vergangen)));
+    else
+        mitteilungsTakt.start(int(warten));
 }
 
 void Bildtakt::mitteilungSenden()

@@ -11,13 +11,11 @@ class QWidget;
 // up to 100,000 times a second; painting more often than the screen shows only costs time, on
 // X11 a round trip to the server each. The last change is always painted.
 //
-// Assistive technology is told of a change through mitteilen at a pace of its own, about twice a
-// second: a screen reader hears what the screen shows, not every step in between. A reader takes
-// each event through a queue that it prunes when it floods, and with it what it was about to say;
-// on a slow machine a run's events at the screen's pace filled it, and the result was lost. A
-// reader asks the program about every event before it speaks, and waits for each answer: when the
-// program gets little of the processor, each event costs the reader many times as long. So half a
-// second counts once the program has had most of it for itself, or at the latest after ten.
+// Assistive technology is told of a change through mitteilen about twice a second: a reader hears
+// what the screen shows, not every step, and one flooded with events prunes its queue, the result
+// with it. A reader asks the program about every event and waits for the answer, so half a second
+// counts once the program has had most of it for itself, at the latest after ten: a program held
+// to a few per cent of the processor would otherwise keep the reader behind and its result late.
 class Bildtakt
 {
 public:
@@ -31,6 +29,10 @@ public:
     void gezeichnet() { seitZeichnen.start(); }
     // A change not yet told is told now: before what must come after it, such as the result.
     void mitteilungNachholen();
+
+    // How long the next announcement waits, vergangenMs after the last one, in which the program
+    // has had gerechnetMs of the processor; 0 when it is due.
+    static qint64 mitteilungsWartezeit(qint64 vergangenMs, qint64 gerechnetMs);
 
 private:
     void neuZeichnen();

@@ -21,6 +21,8 @@ private slots:
     void langeListeZeigtDenAnfang();
     void zeichnetSeltenerAlsErGeaendertWird_data();
     void zeichnetSeltenerAlsErGeaendertWird();
+    void mitteilungsWartezeit_data();
+    void mitteilungsWartezeit();
 
 private:
     QImage aufDemSchirm(QWidget *w) const
@@ -185,6 +187,29 @@ void tst_Anzeigen::zeichnetSeltenerAlsErGeaendertWird()
                             .arg(ms)));
     // The last change still reaches the screen.
     QTRY_COMPARE(aufDemSchirm(anzeige), frisch(anzeige));
+}
+
+void tst_Anzeigen::mitteilungsWartezeit_data()
+{
+    // Since the last announcement: the time passed and the program's own processor time, in ms.
+    QTest::addColumn<qint64>("vergangen");
+    QTest::addColumn<qint64>("gerechnet");
+    QTest::addColumn<qint64>("warten");
+    QTest::newRow("half a second, most of it computing") << 500LL << 400LL << 0LL;
+    QTest::newRow("just short of half a second") << 499LL << 499LL << 1LL;
+    QTest::newRow("too soon") << 200LL << 200LL << 300LL;
+    // A program held to a few per cent of the processor: its own time decides.
+    QTest::newRow("a second, little of it computing") << 1000LL << 40LL << 360LL;
+    QTest::newRow("ten seconds, nothing computed") << 10000LL << 0LL << 0LL;
+    QTest::newRow("close to ten seconds") << 9900LL << 0LL << 100LL;
+}
+
+void tst_Anzeigen::mitteilungsWartezeit()
+{
+    QFETCH(qint64, vergangen);
+    QFETCH(qint64, gerechnet);
+    QFETCH(qint64, warten);
+    QCOMPARE(Bildtakt::mitteilungsWartezeit(vergangen, gerechnet), warten);
 }
 
 QTEST_MAIN(tst_Anzeigen)

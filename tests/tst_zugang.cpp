@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QThread>
 #include <QTimer>
 #include <QtTest>
 #include <private/qguiapplication_p.h>
@@ -192,8 +191,6 @@ private slots:
     void fokusBeimLauf_data();
     void fokusBeimLauf();
     void ansagenImBildtakt();
-    void ansagenBeiWenigRechenzeit_data();
-    void ansagenBeiWenigRechenzeit();
     void letzterStandNachgeholt_data();
     void letzterStandNachgeholt();
     void ergebnisMitgeteilt_data();
@@ -442,55 +439,6 @@ void tst_Zugang::ansagenImBildtakt()
     QVERIFY2(gelesen.size() > 3000 && gelesen.size() <= 4000,
              qPrintable(QString::number(gelesen.size())));
     QVERIFY(orakel::liste(0, 99999, 1).startsWith(gelesen + QStringLiteral("\r\n")));
-}
-
-void tst_Zugang::ansagenBeiWenigRechenzeit_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("typ");
-    QTest::newRow("bar") << "ProgressBar1" << int(QAccessible::ValueChanged);
-    QTest::newRow("list") << "Label6" << int(QAccessible::NameChanged);
-}
-
-void tst_Zugang::ansagenBeiWenigRechenzeit()
-{
-    // A program held to a few percent of the processor: a reader asks it about every event and
-    // waits for it each time, so twice a second is far more than it keeps up with. Between the
-    // steps the thread sleeps, as a process stopped by the system does (it is not a wait for
-    // anything): three seconds pass, but hardly any of its processor time.
-    QFETCH(QString, name);
-    QFETCH(int, typ);
-    auto *balken = element<FortschrittsBalken>("ProgressBar1");
-    auto *liste = element<ListenAnzeige>("Label6");
-    balken->setzeMax(100000.0f);
-    balken->setzeMin(0.0f);
-    // The first change is told at once; the pace counts from there.
-    balken->setzeWert(0.0f);
-    liste->setText(QStringLiteral("Zahl: 0 Zi.: 1\r\n"));
-    balken->mitteilungNachholen();
-    liste->mitteilungNachholen();
-    ereignisse.clear();
-    QElapsedTimer uhr;
-    uhr.start();
-    QString text;
-    int schritt = 0;
-    while (uhr.elapsed() < 3000) {
-        ++schritt;
-        balken->setzeWert(float(schritt * 100));
-        text.prepend(QStringLiteral("Zahl: %1 Zi.: 1\r\n").arg(schritt));
-        liste->setText(text);
-        QCoreApplication::processEvents();
-        QThread::msleep(25);
-    }
-    const int waehrend = anzahl(name, QAccessible::Event(typ));
-    qInfo("%d steps in %lld ms: %d announcements", schritt, uhr.elapsed(), waehrend);
-    // At the pace of the time passed it would have been six.
-    QVERIFY2(waehrend <= 1, qPrintable(QString::number(waehrend)));
-
-    // The last step is still told before what comes after it.
-    balken->mitteilungNachholen();
-    liste->mitteilungNachholen();
-    QCOMPARE(anzahl(name, QAccessible::Event(typ)), waehrend + 1);
 }
 
 void tst_Zugang::letzterStandNachgeholt_data()
