@@ -1,5 +1,6 @@
 #include "anwendung.h"
 
+#include "fensterleiste.h"
 #include "festegroesse.h"
 
 #include "qtuebersetzung.h"
@@ -72,6 +73,7 @@ void meldung(QWidget *eltern, const QString &text)
     // The box fixes its own size when shown; a window manager's full screen or maximise would
     // still spread it over the screen, its text and OK in a corner.
     FesteGroesse::halten(&box);
+    ausDerFensterleiste(&box);
     box.exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include "anwendung.h"
 #include "farbwahl.h"
+#include "fensterleiste.h"
 #include "festegroesse.h"
 #include "herausgeber.h"
 #include "schrift.h"
@@ -78,6 +79,7 @@ frmAbout::frmAbout(QWidget *parent, SysInfoPlattform *platform)
 {
     setObjectName(QStringLiteral("frmAbout"));
     FesteGroesse::einrichten(this, QSize(twips(5730), twips(5355)));
+    ausDerFensterleiste(this);
 
     auto *picIcon = klartextLabel<SymbolFeld>(this, "picIcon", twipsRechteck(240, 240, 540, 540));
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);

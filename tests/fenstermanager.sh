@@ -3,6 +3,7 @@
 # their own full-screen and maximise keys, pressed again and again, and wmctrl's requests leave the
 # main window, the About dialog and the range message box at their size and place, with the title
 # bar on the screen, and the window manager's state undone.
+# The About dialog and the message box ask to be left out of the taskbar; the main window does not.
 # Usage: fenstermanager.sh <the program Kardolin>
 set -euo pipefail
 programm=$(realpath "$1")
@@ -36,6 +37,7 @@ schranke() {
 wie_vorher() {
   [ "$(ort "$1")" = "$2" ] && ! zustand "$1" | grep -qE 'FULLSCREEN|MAXIMIZED'
 }
+ohne_leiste() { zustand "$1" | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
 
 # pruefe_fenster <window manager> <name> <id> <keys…>: each key, then wmctrl's full screen and
 # maximise, with the window focused; after each the window must come back.
@@ -74,6 +76,7 @@ unter() {
   check "$wm: the helper window is shown" test -n "$helfer"
   [ -n "$helfer" ] || return 0
 
+  check "$wm: the main window is in the taskbar" eval '! ohne_leiste "$haupt"'
   pruefe_fenster "$wm" "main window" "$haupt" "$@"
 
   # A click on "Hilfe" (at 224,280 in the window, 105 x 33).
@@ -82,6 +85,7 @@ unter() {
   info=$(warte_auf_fenster "^Info zu Kardolin$") || true
   check "$wm: the About dialog is shown" test -n "$info"
   if [ -n "$info" ]; then
+    check "$wm: the About dialog is out of the taskbar" ohne_leiste "$info"
     pruefe_fenster "$wm" "About dialog" "$info" "$@"
     xdotool windowactivate --sync "$info" 2>/dev/null || true
     xdotool key Escape
@@ -97,7 +101,10 @@ unter() {
   xdotool key Return
   box=$(warte_auf_fenster "^Kardolin$") || true
   check "$wm: the message box is shown" test -n "$box"
-  [ -z "$box" ] || pruefe_fenster "$wm" "message box" "$box" "$@"
+  if [ -n "$box" ]; then
+    check "$wm: the message box is out of the taskbar" ohne_leiste "$box"
+    pruefe_fenster "$wm" "message box" "$box" "$@"
+  fi
   aufraeumen
 }
 
