@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The commands the docs show run as written. Every `sh` block that a page marks with the line
-# <!-- doku_befehle --> runs from a copy of the project folder, as a new user's clone has it, one
-# block after the other: docs/aufbau.md first, whose build the others use, then README.md and the
-# other pages. Only a prefix of /usr/local becomes a temporary folder. Then the installed files and
-# the package path that README.md and docs/paket.md give are checked against what was made and
-# against the folder scripts/package builds in.
+# The commands the docs show run as written. Every command of an `sh` block that a page marks with
+# the line <!-- doku_befehle --> runs from a copy of the project folder, as a new user's clone has
+# it, one after the other: docs/aufbau.md first, whose build the others use, then README.md and
+# the other pages. Only /usr/local, the install prefix, becomes a temporary folder. Then the
+# installed files are checked, and the package path that README.md and docs/paket.md give against
+# the folder scripts/package builds in and the .deb's name.
 # Usage: doku-befehle.sh [source folder] (this tree when none is given)
 set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)
@@ -14,7 +14,7 @@ arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 projekt=$arbeit/kardolin
 ziel=$arbeit/ziel
-mkdir "$projekt" "$arbeit/bloecke"
+mkdir "$projekt"
 # A build without --parallel takes one core, as make does; the user's machine may set this too.
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
@@ -28,42 +28,42 @@ for seite in "$projekt"/README.md "$projekt"/docs/*.md; do
   [ "$seite" = docs/aufbau.md ] || seiten+=("$seite")
 done
 
-# bloecke <page> <folder>: writes each marked block of the page to a numbered file in the folder;
-# a mark not followed by a block is written to the file "ohne-block" instead.
-bloecke() {
-  awk -v ordner="$2" '
-    markiert && /^```sh$/ { drin = 1; markiert = 0; n++; next }
-    markiert { print FILENAME ": a mark without an sh block after it" >(ordner "/ohne-block"); markiert = 0 }
+# befehle <page>: the lines of the page's marked sh blocks; fails when a mark has no block after it.
+befehle() {
+  awk '
+    markiert && /^```sh$/ { drin = 1; markiert = 0; next }
+    markiert { fehler = 1; markiert = 0 }
     $0 == "<!-- doku_befehle -->" { markiert = 1; next }
-    drin && /^```$/ { drin = 0; close(datei); next }
-    drin { datei = sprintf("%s/%03d", ordner, n); print >datei }
+    drin && /^```$/ { drin = 0; next }
+    drin { print }
+    END { exit (fehler || markiert) }
   ' "$1"
 }
 
+# Each command on its own from the project folder, so that a failing one is named; a line ending
+# in a backslash goes on in the next one.
 anzahl=0
 for seite in "${seiten[@]}"; do
-  rm -rf "$arbeit/bloecke" && mkdir "$arbeit/bloecke"
-  bloecke "$projekt/$seite" "$arbeit/bloecke"
-  if [ -f "$arbeit/bloecke/ohne-block" ]; then
-    bad "$(cat "$arbeit/bloecke/ohne-block")"
-    rm "$arbeit/bloecke/ohne-block"
-  fi
-  for block in "$arbeit"/bloecke/*; do
-    [ -f "$block" ] || continue
+  zeilen=$(befehle "$projekt/$seite") || bad "$seite: a mark without an sh block after it"
+  befehl=
+  while IFS= read -r teil; do
+    befehl+=$teil
+    if [ "${teil%\\}" != "$teil" ]; then
+      befehl+=$'\n'
+      continue
+    fi
+    [ -n "$befehl" ] || continue
     anzahl=$((anzahl + 1))
-    befehle=$(cat "$block")
-    echo "$seite, from the project folder:"
-    sed 's/^/  /' <<<"$befehle"
-    befehle=${befehle//\/usr\/local/$ziel}
-    if (cd "$projekt" && bash -e -c "$befehle") >"$arbeit/ausgabe" 2>&1; then
-      ok "$seite: block $anzahl"
+    if (cd "$projekt" && bash -c "${befehl//\/usr\/local/$ziel}") >"$arbeit/ausgabe" 2>&1; then
+      ok "$seite: ${befehl//$'\n'/ }"
     else
       tail -n 40 "$arbeit/ausgabe"
-      bad "$seite: block $anzahl"
+      bad "$seite: ${befehl//$'\n'/ }"
     fi
-  done
+    befehl=
+  done <<<"$zeilen"
 done
-check "marked blocks found ($anzahl)" test "$anzahl" -ge 1
+check "marked commands found ($anzahl)" test "$anzahl" -ge 1
 
 # docs/paket.md: the same files as the package, manual page included, under the prefix.
 check "installed: bin/kardolin" test -x "$ziel/bin/kardolin"
