@@ -28,14 +28,15 @@ for seite in "$projekt"/README.md "$projekt"/docs/*.md; do
   [ "$seite" = docs/aufbau.md ] || seiten+=("$seite")
 done
 
-# befehle <page>: the lines of the page's marked sh blocks; fails when a mark has no block after it.
+# befehle <page>: the lines of the page's marked sh blocks, also those indented in a list, without
+# the indent; fails when a mark has no block after it.
 befehle() {
   awk '
-    markiert && /^```sh$/ { drin = 1; markiert = 0; next }
+    markiert && /^ *```sh$/ { drin = 1; markiert = 0; next }
     markiert { fehler = 1; markiert = 0 }
-    $0 == "<!-- doku_befehle -->" { markiert = 1; next }
-    drin && /^```$/ { drin = 0; next }
-    drin { print }
+    /^ *<!-- doku_befehle -->$/ { markiert = 1; next }
+    drin && /^ *```$/ { drin = 0; next }
+    drin { sub(/^ +/, ""); print }
     END { exit (fehler || markiert) }
   ' "$1"
 }
