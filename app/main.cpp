@@ -1,6 +1,7 @@
 #include "anwendung.h"
 #include "anzeige.h"
 #include "frmmain.h"
+#include "zeichensatz.h"
 
 #include <QApplication>
 
@@ -15,11 +16,14 @@ int main(int argc, char *argv[])
     }
 
     const bool x11Gewaehlt = x11Vorziehen();
+    const bool utf8Gewaehlt = utf8Vorziehen();
     anzeigeFehlerAbfangen(aufruf);
     QApplication programm(argc, argv);
     anzeigeFehlerFreigeben();
     if (x11Gewaehlt)
         x11WahlZuruecknehmen();
+    if (utf8Gewaehlt)
+        zeichensatzWahlZuruecknehmen();
     anwendung::einrichten();
 
     frmMain fenster;

@@ -23,10 +23,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its window system plugin at run time, so no library dependency names it; the font is
-# looked up by name, and Liberation Sans is the face the fixed layout holds at 8.5 pt in; Qt's own
-# words (a field's context menu) come in German from Qt's catalogue.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, qt6-translations-l10n")
+# looked up by name, and Liberation Sans 2 is the face the fixed layout holds at 8.5 pt in (Debian
+# 13's fonts-liberation, Debian 12's fonts-liberation2, where fonts-liberation is the older 1.07);
+# Qt's own words (a field's context menu) come in German from Qt's catalogue.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, fonts-liberation (>= 1:2.1) | fonts-liberation2, qt6-translations-l10n")
 # "Systeminfo..." starts the first of these the Linux stand-in finds; without one it can only say
 # that none is there.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hardinfo | kinfocenter | lshw-gtk")
 set(CPACK_STRIP_FILES ON)
+# The folders the package makes are 0755 whatever the builder's umask (0002 in a Debian 13 login).
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+    GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -13,13 +13,18 @@ source "$(dirname "$0")/../scripts/virtuelle-anzeige.sh"
 source "$(dirname "$0")/validieren.sh"
 
 source "$(dirname "$0")/../scripts/debian-paket.sh"
-deb=$(deb_bauen "$build")
+# Built under the umask of a Debian 13 login, which would leave folders writable by the group.
+deb=$(umask 0002 && deb_bauen "$build")
 [ -f "$deb" ] || fail "no package built"
 echo "package: $deb"
 dpkg-deb --field "$deb" Package Version Depends Maintainer | sed 's/^/  /'
-for dependency in libqt6widgets6 qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
-  dpkg-deb --field "$deb" Depends | grep -q "$dependency" || fail "Depends lacks $dependency"
+# Liberation Sans 2 is fonts-liberation on Debian 13 and fonts-liberation2 on Debian 12.
+for dependency in libqt6widgets6 qt6-qpa-plugins "fonts-liberation (>= 1:2.1) | fonts-liberation2" \
+  qt6-translations-l10n; do
+  dpkg-deb --field "$deb" Depends | grep -qF "$dependency" || fail "Depends lacks $dependency"
 done
+ordner=$(dpkg-deb -c "$deb" | awk '/^d/ && $1 != "drwxr-xr-x" { print $1, $6 }')
+[ -z "$ordner" ] || fail "folders not 0755: $ordner"
 
 # Debian's own judgement of the package: any error or warning fails.
 meldungen=$(lintian --fail-on error,warning "$deb" 2>/dev/null) || fail "lintian: $meldungen"

@@ -313,7 +313,8 @@ void tst_Lesbarkeit::schriftgroesse()
     if (eigeneSchrift)
         KARDOLIN_VORAUSSETZUNG(
             QFontDatabase::hasFamily(programmFamilie),
-            "Liberation Sans is not installed (Debian package fonts-liberation2)");
+            "Liberation Sans is not installed (Debian package fonts-liberation2 on Debian 12, "
+            "fonts-liberation on 13)");
 
     const Fensterbild aufnahme = zeigen(fenster);
     QVERIFY2(!aufnahme.schriften.isEmpty(), "the window showed no text");

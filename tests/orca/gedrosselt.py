@@ -49,6 +49,7 @@ def verlorene():
     return sum(z.startswith("fehler:") for z in gesprochen())
 
 
+kann_bereinigen = orcasitzung.orca_schreibt("Pruning event queue")
 kardolin = None
 drossel = None
 beginn = time.monotonic()
@@ -110,9 +111,14 @@ try:
         # The next run starts from "Berechnen" once the program has taken the focus back.
         warte(lambda: hat_fokus(pyatspi.ROLE_PUSH_BUTTON, "Berechnen"),
               f"the focus back on \"Berechnen\" after run {lauf}")
-    # A pruned queue drops what Orca was about to say, whatever this time it was.
-    pruefe("Orca never prunes its event queue", bereinigungen() == 0,
-           [z for z in gesprochen() if z.startswith("flut:")])
+    # A pruned queue drops what Orca was about to say, whatever this time it was. Orca 48 neither
+    # prunes its queue nor has a line for it, so there the check could not fail.
+    if kann_bereinigen:
+        pruefe("Orca never prunes its event queue", bereinigungen() == 0,
+               [z for z in gesprochen() if z.startswith("flut:")])
+    else:
+        sitzung.auslassen("Orca never prunes its event queue",
+                          f"Orca {orcasitzung.orca_version()} has no line that tells of it")
 except Aufgegeben as grund:
     pruefe(str(grund), False, gesprochen()[-5:])
 finally:
@@ -120,9 +126,10 @@ finally:
         drossel.terminate()
         drossel.wait()
     sitzung.transkript_zeigen()
-    print(f"\nresults spoken: {gehoert} of {LAEUFE}; Orca pruned its event queue "
-          f"{bereinigungen()} times and dropped {verlorene()} events it could not ask about; "
-          f"{time.monotonic() - beginn:.0f} s")
+    geflutet = (f"Orca pruned its event queue {bereinigungen()} times" if kann_bereinigen
+                else f"Orca {orcasitzung.orca_version()} cannot prune its event queue")
+    print(f"\nresults spoken: {gehoert} of {LAEUFE}; {geflutet} and dropped {verlorene()} events "
+          f"it could not ask about; {time.monotonic() - beginn:.0f} s")
     sitzung.aufraeumen()
 
 sitzung.beenden()

@@ -276,7 +276,7 @@ try:
     # what it says after that it says to the end.
     neu = gesprochen()[m:]
     feld = next((k for k, z in enumerate(neu) if "Höchste Zahl: text" in z), None)
-    ansage = next((k for k, z in enumerate(neu) if "notification Ergebnis: Abgebrochen" in z), None)
+    ansage = orcasitzung.meldung(neu, "Ergebnis: Abgebrochen")
     pruefe("after the message Orca speaks the field, then \"Abgebrochen ...\", neither cut off",
            feld is not None and ansage is not None and feld < ansage
            and not any(z.startswith("halt:") for z in neu[feld:]), neu)

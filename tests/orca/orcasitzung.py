@@ -1,5 +1,7 @@
 """What both real-Orca checks (gehoert.py, gedrosselt.py) set up alike: surroundings of their
 own and Orca's settings, the transcript that Orca's log-only speech output writes, the waits."""
+import importlib
+import importlib.util
 import json
 import os
 import re
@@ -67,6 +69,33 @@ def gesprochen(protokoll):
         return [z.rstrip("\n") for z in datei]
 
 
+def orca_version():
+    return importlib.import_module("orca.orca_platform").version
+
+
+def orca_schreibt(text):
+    """Whether the installed Orca's code holds the debug line text, so that Orca can write it
+    (protokollsprache.py reads those lines): Orca 48 has no "Pruning event queue", for one."""
+    ordner = os.path.dirname(importlib.util.find_spec("orca").origin)
+    for name in os.listdir(ordner):
+        if name.endswith(".py"):
+            with open(os.path.join(ordner, name), encoding="utf-8") as datei:
+                if text in datei.read():
+                    return True
+    return False
+
+
+def meldung(zeilen, text):
+    """Where in zeilen (the transcript's lines) Orca spoke the notification with text: Orca 43
+    speaks it as one utterance ("notification Ergebnis: ..."), Orca 48 as two ("notification",
+    then the text). Returns the index of the line with the text, None when it was not spoken."""
+    for k, zeile in enumerate(zeilen):
+        if f"notification {text}" in zeile or (
+                text in zeile and k > 0 and zeilen[k - 1] == "sagt: notification"):
+            return k
+    return None
+
+
 def knoten(rolle, name):
     for k in alle(anwendung_suchen()):
         if k is not None and k.getRole() == rolle and k.name == name:
@@ -105,12 +134,18 @@ class Sitzung:
         self.geduld = geduld
         self.prozesse = []
         self.ergebnisse = []
+        self.nicht_geprueft = 0
 
     def pruefe(self, was, gut, gesehen=""):
         self.ergebnisse.append(bool(gut))
         print(("PASS: " if gut else "FAIL: ") + was + ("" if gut else f" (heard: {gesehen!r})"),
               flush=True)
         return gut
+
+    def auslassen(self, was, grund):
+        """A check this Orca cannot decide: said, counted, neither passed nor failed."""
+        self.nicht_geprueft += 1
+        print(f"NOT CHECKED: {was} ({grund})", flush=True)
 
     def starten(self, befehl, **mehr):
         # Each one's messages go to a file of its own, shown when the test fails.
@@ -195,5 +230,6 @@ class Sitzung:
         """Prints the count of PASS and FAIL and ends the check: failed unless every check
         passed."""
         bestanden = sum(self.ergebnisse)
-        print(f"{bestanden} passed, {len(self.ergebnisse) - bestanden} failed")
+        print(f"{bestanden} passed, {len(self.ergebnisse) - bestanden} failed"
+              + (f", {self.nicht_geprueft} not checked" if self.nicht_geprueft else ""))
         sys.exit(0 if self.ergebnisse and all(self.ergebnisse) else 1)
