@@ -59,12 +59,30 @@ Messung auswerten(std::vector<double> werte)
     return {werte[werte.size() / 2], werte.front(), werte.back()};
 }
 
+// How long a thread has waited for a processor while it could have run, from the kernel's
+// figures (the second of a schedstat file, in ns): of a process's main thread until it is reaped,
+// /proc/<pid>/schedstat. Negative when the kernel does not keep them.
+double wartezeitMs(const std::string &schedstatDatei)
+{
+    std::ifstream schedstat(schedstatDatei);
+    long long laufend = 0, wartend = -1;
+    schedstat >> laufend >> wartend;
+    return schedstat ? wartend / 1e6 : -1;
+}
+
+const std::string eigeneWartezeit = "/proc/thread-self/schedstat";
+
+// The wall time of lauf less the time this thread waited for a processor that others had, which
+// a busy machine adds to both halves of a pair alike and the program cannot change. A wait for
+// the display server, a reader's question or a sleep still counts.
 double dauerMs(const std::function<void()> &lauf)
 {
+    const double gewartetVorher = wartezeitMs(eigeneWartezeit);
     QElapsedTimer uhr;
     uhr.start();
     lauf();
-    return uhr.nsecsElapsed() / 1e6;
+    const double ms = uhr.nsecsElapsed() / 1e6;
+    return ms - (wartezeitMs(eigeneWartezeit) - gewartetVorher);
 }
 
 struct Paarung {
@@ -107,10 +125,11 @@ void reinesZaehlen()
 }
 
 struct Start {
-    double ms, spitzeMib;
+    double ms, eigeneMs, spitzeMib;
 };
 
-// One whole process, from its spawning to its end: the wall time, and the peak resident memory the
+// One whole process, from its spawning to its end: the wall time, the same less the time its main
+// thread waited for a processor that others had (as dauerMs), and the peak resident memory the
 // process reports as it ends. Nothing when it could not be started or did not end after painting;
 // fehler then says why.
 std::optional<Start> starten(const std::vector<std::string> &aufruf, QString &fehler)
@@ -138,11 +157,20 @@ std::optional<Start> starten(const std::vector<std::string> &aufruf, QString &fe
         posix_spawn(&prozess, argumente[0], &umleitung, nullptr, argumente.data(), environ);
     int status = 0;
     pid_t beendet = -1;
-    if (gestartet == 0)
+    double ms = 0, gewartetMs = -1;
+    if (gestartet == 0) {
+        // Ended but not yet reaped, so that its figures can still be read.
+        siginfo_t info;
+        int warten;
+        do
+            warten = waitid(P_PID, id_t(prozess), &info, WEXITED | WNOWAIT);
+        while (warten < 0 && errno == EINTR);
+        ms = uhr.nsecsElapsed() / 1e6;
+        gewartetMs = wartezeitMs("/proc/" + std::to_string(prozess) + "/schedstat");
         do
             beendet = waitpid(prozess, &status, 0);
         while (beendet < 0 && errno == EINTR);
-    const double ms = uhr.nsecsElapsed() / 1e6;
+    }
     posix_spawn_file_actions_destroy(&umleitung);
     close(rohr[1]);
 
@@ -165,14 +193,29 @@ std::optional<Start> starten(const std::vector<std::string> &aufruf, QString &fe
         fehler = QStringLiteral("%1 ended with status %2").arg(name).arg(WEXITSTATUS(status));
     else if (kib < 0)
         fehler = QStringLiteral("%1 did not report its memory").arg(name);
+    else if (gewartetMs < 0)
+        fehler = QStringLiteral("%1: the kernel did not tell its waits (schedstat)").arg(name);
     else
-        return Start{ms, kib / 1024.0};
+        return Start{ms, ms - gewartetMs, kib / 1024.0};
     return std::nullopt;
 }
 
 struct StartPaarung {
-    Paarung zeit, speicher;
+    // zeit leaves out the waits for a processor, wand is the wall time.
+    Paarung zeit, wand, speicher;
 };
+
+Paarung paarungAus(const std::vector<Start> &basis, const std::vector<Start> &lauf,
+                   double Start::*wert)
+{
+    std::vector<double> b, l, verhaeltnisse;
+    for (std::size_t k = 0; k < basis.size(); ++k) {
+        b.push_back(basis[k].*wert);
+        l.push_back(lauf[k].*wert);
+        verhaeltnisse.push_back(l.back() / b.back());
+    }
+    return {auswerten(b), auswerten(l), auswerten(verhaeltnisse)};
+}
 
 // The same by-turns method for two programs' starts, each a process of its own. Nothing after the
 // first start that failed.
@@ -181,23 +224,18 @@ std::optional<StartPaarung> startsPaarweise(const std::vector<std::string> &basi
 {
     if (!starten(basis, fehler) || !starten(lauf, fehler))
         return std::nullopt;
-    std::vector<double> basisMs, laufMs, zeitVerhaeltnisse, basisMib, laufMib,
-        speicherVerhaeltnisse;
+    std::vector<Start> basisStarts, laufStarts;
     for (int k = 0; k < startPaare; ++k) {
         const std::optional<Start> b = starten(basis, fehler);
         const std::optional<Start> l = b ? starten(lauf, fehler) : std::nullopt;
         if (!l)
             return std::nullopt;
-        basisMs.push_back(b->ms);
-        laufMs.push_back(l->ms);
-        zeitVerhaeltnisse.push_back(l->ms / b->ms);
-        basisMib.push_back(b->spitzeMib);
-        laufMib.push_back(l->spitzeMib);
-        speicherVerhaeltnisse.push_back(l->spitzeMib / b->spitzeMib);
+        basisStarts.push_back(*b);
+        laufStarts.push_back(*l);
     }
-    return StartPaarung{
-        {auswerten(basisMs), auswerten(laufMs), auswerten(zeitVerhaeltnisse)},
-        {auswerten(basisMib), auswerten(laufMib), auswerten(speicherVerhaeltnisse)}};
+    return StartPaarung{paarungAus(basisStarts, laufStarts, &Start::eigeneMs),
+                        paarungAus(basisStarts, laufStarts, &Start::ms),
+                        paarungAus(basisStarts, laufStarts, &Start::spitzeMib)};
 }
 
 long kibAusStatus(const char *feld)
@@ -328,7 +366,8 @@ void figurenDrucken(const Laeufe &laeufe, const Starts &starts)
 {
     std::printf(
         "Kardolin benchmark: 0 to %d, digit 1; platform %s, accessibility %s; %d pairs each "
-        "(\"sehr schnell\" and the list: %d, starts: %d), taken by turns; times in ms\n\n",
+        "(\"sehr schnell\" and the list: %d, starts: %d), taken by turns; times in ms "
+        "without the waits for a processor that others had\n\n",
         bis, qPrintable(QGuiApplication::platformName()), laeufe.zugangAn ? "on" : "off", paare,
         kurzePaare, startPaare);
     std::printf("| %-52s | %9s | %9s | %9s |\n", "figure", "median", "min", "max");
@@ -352,6 +391,10 @@ void figurenDrucken(const Laeufe &laeufe, const Starts &starts)
     // For information: a bare window draws no text, and one label no frames or buttons.
     zeile("Kardolin / bare window, start (x)", starts.leer->zeit.verhaeltnis);
     zeile("Kardolin / window with one label, start (x)", starts.mitText->zeit.verhaeltnis);
+    // What a user waits for on this machine as it is now.
+    zeile("same stock controls, start, wall time", starts.standard->wand.basis);
+    zeile("Kardolin's start beside them, wall time", starts.standard->wand.lauf);
+    zeile("Kardolin / stock controls, start, wall time (x)", starts.standard->wand.verhaeltnis);
     zeile("bare window, peak memory (MiB)", starts.leer->speicher.basis);
     zeile("window with one label, peak memory (MiB)", starts.mitText->speicher.basis);
     zeile("stock controls, peak memory (MiB)", starts.standard->speicher.basis);
@@ -416,6 +459,13 @@ std::unique_ptr<QTemporaryDir> laufzeitOrdnerStellen()
 
 int main(int argc, char *argv[])
 {
+    if (wartezeitMs(eigeneWartezeit) < 0) {
+        std::fprintf(stderr,
+                     "bench: the kernel does not tell a thread's waits for a processor "
+                     "(%s)\n",
+                     eigeneWartezeit.c_str());
+        return 1;
+    }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const auto laufzeitOrdner = laufzeitOrdnerStellen();
