@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,42 +48,47 @@ constexpr int paare = 9;
 // machine's scheduler, so that many pairs have one half spoilt by a wait; more pairs cost little
 // and steady the median.
 constexpr int kurzePaare = 41;
-constexpr int startPaare = 21;
+constexpr int startPaare = 31;
 
 struct Messung {
-    double median, min, max;
+    // viertel: the lower quartile.
+    double median, min, max, viertel;
 };
 
 Messung auswerten(std::vector<double> werte)
 {
     std::sort(werte.begin(), werte.end());
-    return {werte[werte.size() / 2], werte.front(), werte.back()};
+    return {werte[werte.size() / 2], werte.front(), werte.back(), werte[werte.size() / 4]};
 }
 
 // How long a thread has waited for a processor while it could have run, from the kernel's
-// figures (the second of a schedstat file, in ns): of a process's main thread until it is reaped,
-// /proc/<pid>/schedstat. Negative when the kernel does not keep them.
-double wartezeitMs(const std::string &schedstatDatei)
+// figures (the second of an open schedstat file, in ns): of a process's main thread until it is
+// reaped, /proc/<pid>/schedstat. Negative when the kernel does not keep them. Read anew each time
+// without reopening, a few microseconds.
+double wartezeitMs(int schedstat)
 {
-    std::ifstream schedstat(schedstatDatei);
+    char text[128] = {};
+    if (schedstat < 0 || pread(schedstat, text, sizeof text - 1, 0) <= 0)
+        return -1;
     long long laufend = 0, wartend = -1;
-    schedstat >> laufend >> wartend;
-    return schedstat ? wartend / 1e6 : -1;
+    return std::sscanf(text, "%lld %lld", &laufend, &wartend) == 2 ? wartend / 1e6 : -1;
 }
 
-const std::string eigeneWartezeit = "/proc/thread-self/schedstat";
+// This thread's, which is the main thread: every figure is taken on it.
+const int eigeneWartezeit = open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
 
 // The wall time of lauf less the time this thread waited for a processor that others had, which
-// a busy machine adds to both halves of a pair alike and the program cannot change. A wait for
-// the display server, a reader's question or a sleep still counts.
+// a busy machine adds to one half of a pair more than to the other and the program cannot change.
+// A wait for the display server, a reader's question or a sleep still counts. The clock takes in
+// both readings of the waits, so that a wait just outside lauf is counted rather than taken off.
 double dauerMs(const std::function<void()> &lauf)
 {
-    const double gewartetVorher = wartezeitMs(eigeneWartezeit);
     QElapsedTimer uhr;
     uhr.start();
+    const double gewartetVorher = wartezeitMs(eigeneWartezeit);
     lauf();
-    const double ms = uhr.nsecsElapsed() / 1e6;
-    return ms - (wartezeitMs(eigeneWartezeit) - gewartetVorher);
+    const double gewartet = wartezeitMs(eigeneWartezeit) - gewartetVorher;
+    return uhr.nsecsElapsed() / 1e6 - gewartet;
 }
 
 struct Paarung {
@@ -166,7 +172,11 @@ std::optional<Start> starten(const std::vector<std::string> &aufruf, QString &fe
             warten = waitid(P_PID, id_t(prozess), &info, WEXITED | WNOWAIT);
         while (warten < 0 && errno == EINTR);
         ms = uhr.nsecsElapsed() / 1e6;
-        gewartetMs = wartezeitMs("/proc/" + std::to_string(prozess) + "/schedstat");
+        const std::string pfad = "/proc/" + std::to_string(prozess) + "/schedstat";
+        const int schedstat = open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+        gewartetMs = wartezeitMs(schedstat);
+        if (schedstat >= 0)
+            close(schedstat);
         do
             beendet = waitpid(prozess, &status, 0);
         while (beendet < 0 && errno == EINTR);
@@ -391,6 +401,7 @@ void figurenDrucken(const Laeufe &laeufe, const Starts &starts)
     // For information: a bare window draws no text, and one label no frames or buttons.
     zeile("Kardolin / bare window, start (x)", starts.leer->zeit.verhaeltnis);
     zeile("Kardolin / window with one label, start (x)", starts.mitText->zeit.verhaeltnis);
+    zeile("Kardolin / stock controls, start (x)", starts.standard->zeit.verhaeltnis);
     // What a user waits for on this machine as it is now.
     zeile("same stock controls, start, wall time", starts.standard->wand.basis);
     zeile("Kardolin's start beside them, wall time", starts.standard->wand.lauf);
@@ -408,37 +419,57 @@ bool zieleDrucken(const Laeufe &laeufe, const Starts &starts)
 {
     struct Ziel {
         const char *name;
-        Messung wert;
+        // The figure judged, what it is, and the spread of the pairs or times it comes from.
+        double wert;
+        const char *wie;
+        Messung spanne;
         double grenze;
         const char *einheit;
     };
     const double spitze = laeufe.spitzeMib;
+    const auto median = [](const Messung &m) { return m.median; };
     std::vector<Ziel> ziele{
-        {"\"sehr schnell\" / count alone", laeufe.sehrSchnell.verhaeltnis, 3.0, "x"},
-        {"\"schnell\" / event pump", laeufe.schnell.verhaeltnis, 1.25, "x"},
-        {"\"langsam\" / event pump", laeufe.langsam.verhaeltnis, 1.5, "x"},
-        {"whole final list shown", laeufe.ganzeListe, 10.0, "ms"},
-        {"peak memory of a slow run over idle", {spitze, spitze, spitze}, 16.0, "MiB"},
+        {"\"sehr schnell\" / count alone", median(laeufe.sehrSchnell.verhaeltnis), "median",
+         laeufe.sehrSchnell.verhaeltnis, 3.0, "x"},
+        {"\"schnell\" / event pump", median(laeufe.schnell.verhaeltnis), "median",
+         laeufe.schnell.verhaeltnis, 1.25, "x"},
+        {"\"langsam\" / event pump", median(laeufe.langsam.verhaeltnis), "median",
+         laeufe.langsam.verhaeltnis, 1.5, "x"},
+        {"whole final list shown", median(laeufe.ganzeListe), "median", laeufe.ganzeListe, 10.0,
+         "ms"},
+        {"peak memory of a slow run over idle",
+         spitze,
+         "one run",
+         {spitze, spitze, spitze, spitze},
+         16.0,
+         "MiB"},
     };
     // The start is judged against what Qt asks for the same controls, whose cost the program
-    // cannot avoid.
-    if (starts.standard)
-        ziele.push_back({"start: Kardolin / same stock controls", starts.standard->zeit.verhaeltnis,
-                         1.10, "x"});
-    std::printf("\n| %-40s | %10s | %10s | %10s | %10s | %-4s |\n", "target (judged by the median)",
-                "median", "min", "max", "limit", "met");
-    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(42, '-').c_str(), std::string(12, '-').c_str(),
+    // cannot avoid. A start waits for the X server and the buses, which a busy machine delays
+    // now for one side of a pair, now for the other: the ratio of each side's lower quartile
+    // leaves those out, and a delay of the program's own is in every start.
+    if (starts.standard) {
+        const Paarung &start = starts.standard->zeit;
+        ziele.push_back({"start: Kardolin / same stock controls",
+                         start.lauf.viertel / start.basis.viertel, "lower quartiles",
+                         start.verhaeltnis, 1.10, "x"});
+    }
+    std::printf("\n| %-38s | %-15s | %10s | %10s | %10s | %10s | %-4s |\n", "target", "judged by",
+                "figure", "min", "max", "limit", "met");
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(40, '-').c_str(),
+                std::string(17, '-').c_str(), std::string(12, '-').c_str(),
                 std::string(12, '-').c_str(), std::string(12, '-').c_str(),
                 std::string(12, '-').c_str(), std::string(6, '-').c_str());
     bool alle = true;
     for (const Ziel &ziel : ziele) {
-        const bool erreicht = ziel.wert.median >= 0 && ziel.wert.median <= ziel.grenze;
+        const bool erreicht = ziel.wert >= 0 && ziel.wert <= ziel.grenze;
         alle = alle && erreicht;
-        std::printf("| %-40s | %6.2f %-3s | %6.2f %-3s | %6.2f %-3s | %6.2f %-3s | %-4s |\n",
-                    ziel.name, ziel.wert.median, ziel.einheit, ziel.wert.min, ziel.einheit,
-                    ziel.wert.max, ziel.einheit, ziel.grenze, ziel.einheit,
-                    erreicht ? "yes" : "NO");
+        std::printf(
+            "| %-38s | %-15s | %6.2f %-3s | %6.2f %-3s | %6.2f %-3s | %6.2f %-3s | %-4s |\n",
+            ziel.name, ziel.wie, ziel.wert, ziel.einheit, ziel.spanne.min, ziel.einheit,
+            ziel.spanne.max, ziel.einheit, ziel.grenze, ziel.einheit, erreicht ? "yes" : "NO");
     }
+    std::printf("min and max: of the pairs' ratios, of the list's times\n");
     return alle;
 }
 
@@ -460,10 +491,8 @@ std::unique_ptr<QTemporaryDir> laufzeitOrdnerStellen()
 int main(int argc, char *argv[])
 {
     if (wartezeitMs(eigeneWartezeit) < 0) {
-        std::fprintf(stderr,
-                     "bench: the kernel does not tell a thread's waits for a processor "
-                     "(%s)\n",
-                     eigeneWartezeit.c_str());
+        std::fprintf(stderr, "bench: the kernel does not tell a thread's waits for a processor "
+                             "(/proc/thread-self/schedstat)\n");
         return 1;
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
