@@ -94,8 +94,7 @@ try:
             tasten("Tab")
             getippt = time.monotonic()
             # Whichever Orca says first: the focus on "Abbrechen" counts when it comes while the
-            # run still goes, before the result. A figure, not a check: Orca comes to it late or
-            # not at all at this share whatever the program does.
+            # run still goes, before the result.
             try:
                 neu = hoere(r"Abbrechen|Ergebnis:", m,
                             f"Orca to speak \"Abbrechen\" in run {lauf}")
