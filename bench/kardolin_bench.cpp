@@ -42,11 +42,11 @@ namespace
 {
 
 constexpr int bis = 99999;
-// Odd, so that the median is one pair's figure.
-constexpr int paare = 9;
+// Odd, so that the median is one pair's figure; 15, so that the lower quartile is the fourth.
+constexpr int paare = 15;
 // A very fast run, the list and a start each last a few milliseconds, about a time slice of a busy
 // machine's scheduler, so that many pairs have one half spoilt by a wait; more pairs cost little
-// and steady the median.
+// and steady the figures.
 constexpr int kurzePaare = 41;
 constexpr int startPaare = 31;
 
@@ -426,17 +426,20 @@ bool zieleDrucken(const Laeufe &laeufe, const Starts &starts)
         double grenze;
         const char *einheit;
     };
+    // Other work on the machine, and the X server and buses it starves, only ever add time: the
+    // fastest quarter of each side's times is what the program and its yardstick take, and a
+    // cost of the program's own is in every one of its times.
+    const auto viertel = [](const Paarung &p) { return p.lauf.viertel / p.basis.viertel; };
     const double spitze = laeufe.spitzeMib;
-    const auto median = [](const Messung &m) { return m.median; };
     std::vector<Ziel> ziele{
-        {"\"sehr schnell\" / count alone", median(laeufe.sehrSchnell.verhaeltnis), "median",
+        {"\"sehr schnell\" / count alone", viertel(laeufe.sehrSchnell), "lower quartiles",
          laeufe.sehrSchnell.verhaeltnis, 3.0, "x"},
-        {"\"schnell\" / event pump", median(laeufe.schnell.verhaeltnis), "median",
+        {"\"schnell\" / event pump", viertel(laeufe.schnell), "lower quartiles",
          laeufe.schnell.verhaeltnis, 1.25, "x"},
-        {"\"langsam\" / event pump", median(laeufe.langsam.verhaeltnis), "median",
+        {"\"langsam\" / event pump", viertel(laeufe.langsam), "lower quartiles",
          laeufe.langsam.verhaeltnis, 1.5, "x"},
-        {"whole final list shown", median(laeufe.ganzeListe), "median", laeufe.ganzeListe, 10.0,
-         "ms"},
+        {"whole final list shown", laeufe.ganzeListe.viertel, "lower quartile", laeufe.ganzeListe,
+         10.0, "ms"},
         {"peak memory of a slow run over idle",
          spitze,
          "one run",
@@ -445,15 +448,10 @@ bool zieleDrucken(const Laeufe &laeufe, const Starts &starts)
          "MiB"},
     };
     // The start is judged against what Qt asks for the same controls, whose cost the program
-    // cannot avoid. A start waits for the X server and the buses, which a busy machine delays
-    // now for one side of a pair, now for the other: the ratio of each side's lower quartile
-    // leaves those out, and a delay of the program's own is in every start.
-    if (starts.standard) {
-        const Paarung &start = starts.standard->zeit;
-        ziele.push_back({"start: Kardolin / same stock controls",
-                         start.lauf.viertel / start.basis.viertel, "lower quartiles",
-                         start.verhaeltnis, 1.10, "x"});
-    }
+    // cannot avoid.
+    if (starts.standard)
+        ziele.push_back({"start: Kardolin / same stock controls", viertel(starts.standard->zeit),
+                         "lower quartiles", starts.standard->zeit.verhaeltnis, 1.10, "x"});
     std::printf("\n| %-38s | %-15s | %10s | %10s | %10s | %10s | %-4s |\n", "target", "judged by",
                 "figure", "min", "max", "limit", "met");
     std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(40, '-').c_str(),
