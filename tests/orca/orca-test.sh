@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Kardolin as a blind user hears it: driven by keys with the real Orca listening (gehoert.py, or
-# with --gedrosselt on a machine slowed down, gedrosselt.py; --gedrosselt-tab adds Tab in each run).
+# with --gedrosselt on a machine slowed down, gedrosselt.py; --gedrosselt-tab adds Tab in each run
+# for a figure scripts/bench prints).
 # Usage: orca-test.sh [--gedrosselt | --gedrosselt-tab] <Kardolin program>
 set -euo pipefail
 hier=$(dirname "$0")
