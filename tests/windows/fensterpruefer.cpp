@@ -8,6 +8,9 @@
 //   fensterpruefer uia TITLE      asks the window TITLE for its UI Automation root, as a screen
 //                                 reader's first request does; exits 0 when the window answered,
 //                                 1 when it did not, 2 when there is no such window
+//   fensterpruefer vorne TITLE    exits 0 when the window TITLE is the one that takes the keys
+//                                 (the foreground window), else prints the title of the one
+//                                 that is and exits 1
 #include "utf8.h"
 
 #include <windows.h>
@@ -97,6 +100,14 @@ int main()
                                    &antwort)
                    ? 0
                    : 1;
+    }
+    if (was == L"vorne") {
+        const HWND vorne = GetForegroundWindow();
+        const std::wstring titel = vorne ? text(vorne) : std::wstring();
+        if (titel == args[2])
+            return 0;
+        std::printf("in front: \"%s\"\n", utf8(titel).c_str());
+        return 1;
     }
     if (was == L"texte") {
         Suche suche{args[2]};

@@ -3,15 +3,18 @@
 # entry among the installed programs and the installer's version record; the installed program
 # started through its Start-menu shortcut on a virtual display with a window manager, its window
 # without a sizing frame and not resizable, its About dialog, "Systeminfo..." starting the tool
-# that the registry names and the message without one; a silent uninstall that leaves nothing
-# behind, files or registry. Then the portable ZIP, unpacked into another folder and started there,
-# and the wizard walked through page by page in a German Wine prefix.
+# that the registry names and the message without one; the uninstall commands the entry registers,
+# whose exit codes tell whether the program is gone, and which leave nothing behind, files or
+# registry. Then the portable ZIP, unpacked into another folder and started there, and the wizard
+# walked through page by page in a German Wine prefix.
+# Every step ends in a PASS or FAIL line: a window that is gone when a key is due is a FAIL of that
+# step, and should the script end anywhere else, its last line says where.
 # Usage: installer-test.sh <Kardolin-…-win64.exe> <folder of the test helpers> [screenshot folder]
 #          [installer made with a licence file] [that licence file] [certificate it was signed with]
 # (the ZIP lies beside the installer; the helpers are the build's tests/windows folder). With the
 # licence, the German wizard of the licensed installer must show the licence's text; with the
 # certificate, the installed program and uninstaller must carry a signature made with it.
-set -euo pipefail
+set -Eeuo pipefail
 source "$(dirname "$0")/../../scripts/virtuelle-anzeige.sh"
 installer=$(realpath "$1")
 zip=${installer%.exe}.zip
@@ -26,6 +29,7 @@ lizenz_installer=${4:+$(realpath "$4")}
 lizenz=${5:+$(realpath "$5")}
 zertifikat=${6:+$(realpath "$6")}
 
+source "$(dirname "$0")/../pruefung.sh"
 export WINEPREFIX=$(mktemp -d)
 source "$(dirname "$0")/wine-umgebung.sh"
 # No Linux menu entries made from the shortcut.
@@ -33,16 +37,20 @@ WINEDLLOVERRIDES+=";winemenubuilder.exe=d"
 # Window titles with umlauts pass between the shell and Wine as UTF-8.
 export LANG=C.UTF-8
 unset LC_ALL
-xvfb= wm= app= deutsch= wegwerfbilder=
+xvfb= wm= app= deutsch= locales= wegwerfbilder= abbruch= zu_ende=
+trap 'abbruch="line $LINENO: $BASH_COMMAND (status $?)"' ERR
 cleanup() {
+  if [ -z "$zu_ende" ]; then
+    bad "the check ended before its last step, at ${abbruch:-an unknown line}"
+    echo "$passed passed, $failed failed"
+  fi
   "$wineserver" -k 2>/dev/null || true
   [ -z "$deutsch" ] || WINEPREFIX=$deutsch "$wineserver" -k 2>/dev/null || true
   kill $app $wm $xvfb 2>/dev/null || true
-  rm -rf "$WINEPREFIX" "$deutsch" "$wegwerfbilder"
+  rm -rf "$WINEPREFIX" "$deutsch" "$locales" "$wegwerfbilder"
 }
 trap cleanup EXIT
 
-source "$(dirname "$0")/../pruefung.sh"
 source "$(dirname "$0")/signatur.sh"
 reg() { "$wine" reg "$@" 2>/dev/null | tr -d '\r'; }
 
@@ -77,35 +85,64 @@ registry_spuren() {
   done
 }
 
+# bereit <window>: the window is shown, the active one on the display and the one Windows gives
+# the keys to. A key sent before that goes to the window that had the focus, or is lost to one
+# that does not take input yet; one sent to a window that has gone is an X error.
+bereit() {
+  local id=$1 name
+  name=$(xdotool getwindowname "$id" 2>/dev/null) &&
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' &&
+    timeout 5 xdotool windowactivate --sync "$id" >/dev/null 2>&1 &&
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ] &&
+    pruefer vorne "$name" >/dev/null
+}
+# vorn <title>: the id of the shown window titled so (a regular expression, as fenster takes it)
+# once it is bereit, within 30 s; fails when no such window gets there. Wine may give a window a
+# new X window while it stays the same window, so it is looked up by its title each time.
+vorn() {
+  local titel=$1 id=
+  warte eval 'id=$(fenster "$titel") && [ -n "$id" ] && bereit "$id"' || return 1
+  echo "$id"
+}
+# taste <title> <key…>: the keys typed into the window titled so once it takes them (vorn), as a
+# user types them, into the focused window. Fails, typing nothing, when the window is gone or
+# never takes them.
+taste() {
+  local titel=$1
+  shift
+  vorn "$titel" >/dev/null && xdotool key "$@" 2>/dev/null
+}
+# weg <title>: waits until no window titled so is shown (30 s at most).
+weg() {
+  local titel=$1
+  warte eval '[ -z "$(fenster "$titel")" ]'
+}
+
 # seite <name> <text>: waits for the page of the wizard titled $assistent that shows the text,
 # keeps its texts in the file $seiten, and presses Enter (its default button).
 seite() {
-  local name=$1 merkmal=$2 texte=
-  if warte eval 'texte=$(pruefer texte "$assistent"); grep -qF "$merkmal" <<<"$texte"'; then
-    ok "wizard \"$assistent\": $name page (\"$merkmal\")"
-    printf '%s\n' "$texte" >>"$seiten"
-    local w
-    w=$(fenster "$assistent")
-    ruhiges_bild "$bilder/installer-$name.png" -- -window "$w" || true
-    # Typed into the active window, as a user does. The first page of a fresh prefix may lose a
-    # key that comes before it takes input; the key is typed again only while the page is still
-    # there after five seconds.
-    local versuch ende
-    for versuch in 1 2 3; do
-      xdotool windowactivate --sync "$w" 2>/dev/null || true
-      xdotool key --window "$w" Return
-      ende=$((SECONDS + 5))
-      while [ "$SECONDS" -lt "$ende" ]; do
-        pruefer texte "$assistent" | grep -qF "$merkmal" || return 0
-        sleep 0.2
-      done
-      echo "  (still on the $name page, Enter again)"
-    done
-  else
+  local name=$1 merkmal=$2 texte= w
+  if ! warte eval 'texte=$(pruefer texte "$assistent"); grep -qF "$merkmal" <<<"$texte"'; then
     bad "wizard \"$assistent\": $name page (\"$merkmal\"); the window shows:"
     printf '  %s\n' "$texte"
     return 1
   fi
+  ok "wizard \"$assistent\": $name page (\"$merkmal\")"
+  printf '%s\n' "$texte" >>"$seiten"
+  w=$(fenster "$assistent") || true
+  [ -z "$w" ] || ruhiges_bild "$bilder/installer-$name.png" -- -window "$w" || true
+  # A page that is still there half a minute after its key has lost it; it gets it once more.
+  local versuch
+  for versuch in 1 2; do
+    if ! taste "$assistent" Return; then
+      bad "wizard \"$assistent\": $name page gone or never in front before its Enter"
+      return 1
+    fi
+    warte eval '! pruefer texte "$assistent" | grep -qF "$merkmal"' && return 0
+    echo "  (still on the $name page, Enter again)"
+  done
+  bad "wizard \"$assistent\": $name page stays after Enter"
+  return 1
 }
 
 echo "== silent install"
@@ -133,7 +170,12 @@ check "installed programs: name" test "$(wert DisplayName)" = Kardolin
 check "installed programs: version 1.0.0" test "$(wert DisplayVersion)" = 1.0.0
 herausgeber=$(wert Publisher)
 check "installed programs: publisher" test -n "$herausgeber"
-check "installed programs: uninstaller" grep -qi 'UninstallString.*Uninstall.exe' <<<"$programme"
+# The commands it registers to uninstall the program, quietly and with the wizard; what they do
+# is tried below.
+leise=$(wert QuietUninstallString)
+interaktiv=$(wert UninstallString)
+check "installed programs: QuietUninstallString $leise" grep -qi 'Uninstall.exe.* /S' <<<"$leise"
+check "installed programs: UninstallString $interaktiv" grep -qi 'Uninstall.exe' <<<"$interaktiv"
 check "installed programs: install folder" test "$(wert InstallLocation)" = 'C:\Program Files\Kardolin'
 for flagge in NoModify NoRepair; do
   check "installed programs: $flagge is the number 1" \
@@ -174,10 +216,9 @@ fest() {
   check "$was drawn" bild "$id" "$4"
   stil=$(pruefer rahmen "$titel") && ok "$was without sizing frame or maximise box: $stil" ||
     bad "$was without sizing frame or maximise box: $stil"
-  vorher=$(groesse "$id")
+  vorher=$(groesse "$id") || true
   check "$was keeps its size $vorher when resized and maximised" \
-    test "$(groesse_nach_wunsch "$id")" = "$vorher"
-  xdotool windowactivate --sync "$id" 2>/dev/null || true
+    test -n "$vorher" -a "$(groesse_nach_wunsch "$id" 2>/dev/null)" = "$vorher"
 }
 # As the shell opens a shortcut; /wait keeps start running as long as the program it started.
 "$wine" start /wait "$("$wine" winepath -w "$verknuepfung" 2>/dev/null | tr -d '\r')" \
@@ -186,11 +227,11 @@ app=$!
 haupt=$(warte_auf_fenster "Häufigkeit von Ziffern berechen") || true
 check "main window \"Häufigkeit von Ziffern berechen\" shown" test -n "$haupt"
 if [ -n "$haupt" ]; then
-  xdotool windowactivate --sync "$haupt" 2>/dev/null || true
-  fest "$haupt" "Häufigkeit von Ziffern berechen" "main window" hauptfenster.png
+  titel="Häufigkeit von Ziffern berechen"
+  fest "$haupt" "$titel" "main window" hauptfenster.png
   # Enter starts the calculation of the initial inputs: 21 digits. The run has ended once the
   # window has changed and stands still.
-  xdotool key --window "$haupt" Return
+  check "Enter typed into the main window" taste "^$titel\$" Return
   check "the run after Enter has ended" bild "$haupt" hauptfenster-ergebnis.png hauptfenster.png
 
   # The tool named by the registry is started by "Systeminfo...".
@@ -199,43 +240,32 @@ if [ -n "$haupt" ]; then
   reg add 'HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO' /v PATH /t REG_SZ \
     /d 'C:\werkzeug\msinfo.exe' /f >/dev/null
   # The focus is on "Berechnen" after the run: Tab to "Hilfe", Space presses it.
-  xdotool key --window "$haupt" Tab space
+  check "Tab and Space typed into the main window" taste "^$titel\$" Tab space
   info=$(warte_auf_fenster "Info zu Kardolin") || true
   check "About dialog \"Info zu Kardolin\" shown" test -n "$info"
   if [ -n "$info" ]; then
     fest "$info" "Info zu Kardolin" "About dialog" info.png
-    xdotool key --window "$info" alt+s
+    check "Alt+S typed into the About dialog" taste "^Info zu Kardolin\$" alt+s
     check "Systeminfo... started the tool named by the registry" \
       warte test -f "$WINEPREFIX/drive_c/werkzeug/gelaufen"
     reg delete 'HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO' /f >/dev/null
     rm -f "$WINEPREFIX/drive_c/werkzeug/gelaufen"
-    # The tool's start may have moved the focus; the dialog is the user's window again. Under
-    # load Wine sometimes drops the key sent right after the tool's process (2 of 3 busy runs, no
-    # box and nothing started), so it is sent once more when no box has come after 10 s.
-    meldung=
-    for versuch in 1 2; do
-      xdotool windowactivate --sync "$info" 2>/dev/null || true
-      xdotool key --window "$info" alt+s
-      for _ in $(seq 100); do
-        meldung=$(fenster "^Kardolin$") || true
-        [ -n "$meldung" ] && break
-        sleep 0.1
-      done
-      [ -n "$meldung" ] && break
-      echo "no message box after Alt+S; sending it again"
-    done
+    # The tool's start may have moved the focus: Alt+S waits until the dialog is in front again.
+    check "without the entry: Alt+S typed into the About dialog" \
+      taste "^Info zu Kardolin\$" alt+s
+    meldung=$(warte_auf_fenster "^Kardolin\$") || true
     check "without the entry: the message box \"Kardolin\"" test -n "$meldung"
     check "without the entry: no tool started" test ! -f "$WINEPREFIX/drive_c/werkzeug/gelaufen"
     if [ -n "$meldung" ]; then
       bild "$meldung" meldung.png || true
-      xdotool key --window "$meldung" Return
-      warte eval '[ -z "$(fenster "^Kardolin$")" ]' || true
+      check "without the entry: Return typed into the message box" taste "^Kardolin\$" Return
+      check "without the entry: the message box closed by Return" weg "^Kardolin\$"
     fi
-    xdotool key --window "$info" Escape
-    warte eval '[ -z "$(fenster "Info zu Kardolin")" ]' || true
+    check "Escape typed into the About dialog" taste "^Info zu Kardolin\$" Escape
+    check "the About dialog closed by Escape" weg "^Info zu Kardolin\$"
   fi
   # Alt+F4 typed into the active window, as a user closes it.
-  xdotool windowactivate --sync "$haupt" key alt+F4
+  check "Alt+F4 typed into the main window" taste "^$titel\$" alt+F4
   warte eval '! kill -0 $app 2>/dev/null' || true
   check "the program ended when its window was closed" eval '! kill -0 $app 2>/dev/null'
 fi
@@ -249,20 +279,20 @@ echo "== installing over and uninstalling the program while it runs"
 frage() {
   local id=
   warte eval 'id=$(fenster "^Kardolin 1\.0\.0") && [ -n "$id" ] &&
-    pruefer texte "$(xdotool getwindowname "$id")" | grep -qF "Kardolin läuft noch"' || return 1
+    pruefer texte "$(xdotool getwindowname "$id" 2>/dev/null)" | grep -qF "Kardolin läuft noch"' ||
+    return 1
   echo "$id"
 }
-# antwort <window> <key>: the key typed into the question, which then goes away. A question that
-# has just appeared can lose a key that comes before it takes input: the key is typed again only
-# while the question is still there after five seconds, three times at most.
+# antwort <window> <key>: the key typed into the question once it takes keys (bereit), and the
+# question gone within 30 s; a question still there then has lost the key and gets it once more.
+# The window is followed by its id here: after Retry the next question has the same title and
+# text. Fails when the question is gone before its key or stays.
 antwort() {
   local id=$1 versuch
-  for versuch in 1 2 3; do
-    xdotool windowactivate --sync "$id" key "$2" 2>/dev/null || true
-    for _ in $(seq 50); do
-      xdotool getwindowname "$id" >/dev/null 2>&1 || return 0
-      sleep 0.1
-    done
+  for versuch in 1 2; do
+    warte bereit "$id" || return 1
+    xdotool key "$2" 2>/dev/null || return 1
+    warte eval '! xdotool getwindowname "$id" >/dev/null 2>&1' && return 0
     echo "  (the question is still there, $2 again)"
   done
   return 1
@@ -281,13 +311,34 @@ ende() {
 }
 # A silent run that waits for an answer nobody can give is killed after two minutes: status 124.
 gescheitert() { test "$1" -ne 0 -a "$1" -ne 124; }
-# deinstallieren [/S]: the uninstaller, run in place and waited for (two minutes at most), its
-# exit code the uninstaller's. NSIS's uninstaller copies itself away and returns at once;
-# "_?=<folder>" keeps it in place and waiting, but only unquoted at the end of its command line,
-# and Wine quotes an argument with a space. A batch file passes the line as it is written.
-printf '%s\r\n' '@"C:\Program Files\Kardolin\Uninstall.exe" %* _?=C:\Program Files\Kardolin' \
-  '@exit /b %errorlevel%' >"$WINEPREFIX/drive_c/deinstallieren.bat"
-deinstallieren() { timeout 120 "$wine" cmd /c 'C:\deinstallieren.bat' "$@"; }
+# registriert <command>: runs the command as it is written, two minutes at most, and returns its
+# exit code. A batch file passes the line unchanged (Wine would quote an argument holding a space,
+# and NSIS's uninstaller takes "_?=<folder>" only unquoted at the end of its command line), and
+# waits for the program it starts, as Windows's list of installed programs does.
+registriert() {
+  printf '@%s\r\n@exit /b %%errorlevel%%\r\n' "$1" >"$WINEPREFIX/drive_c/deinstallieren.bat"
+  timeout 120 "$wine" cmd /c 'C:\deinstallieren.bat'
+}
+# fragt <what> <command…>: the command started in the background (its process in lauf), and the
+# question it asks to close Kardolin first in frage, checked.
+fragt() {
+  local was=$1
+  shift
+  tasten_loslassen
+  "$@" >/dev/null 2>&1 &
+  lauf=$!
+  frage=$(frage) || true
+  check "$was asks to close Kardolin first" test -n "$frage"
+}
+# behalten <how>: the program still installed: its files, shortcut and entry.
+behalten() {
+  local datei
+  for datei in Kardolin.exe Qt6Core.dll translations/qtbase_de.qm Uninstall.exe; do
+    check "$1: keeps $datei" test -f "$ordner/$datei"
+  done
+  check "$1: keeps the Start-menu shortcut" test -f "$verknuepfung"
+  check "$1: keeps the installed programs entry" eval 'reg query "$eintrag" >/dev/null'
+}
 "$wine" 'C:\Program Files\Kardolin\Kardolin.exe' >/dev/null 2>&1 &
 app=$!
 haupt=$(warte_auf_fenster "Häufigkeit von Ziffern berechen" $app) || true
@@ -299,16 +350,13 @@ timeout 120 "$wine" "C:\\$(basename "$installer")" /S || status=$?
 check "silent install over the running program fails (exit code $status)" gescheitert "$status"
 check "... and writes nothing" test ! -e "$ordner/translations/qtbase_de.qm"
 mv "$WINEPREFIX/qtbase_de.qm" "$ordner/translations/qtbase_de.qm"
-"$wine" "C:\\$(basename "$installer")" >/dev/null 2>&1 &
-lauf=$!
-frage=$(frage) || true
-check "the installer asks to close Kardolin first" test -n "$frage"
+fragt "the installer" "$wine" "C:\\$(basename "$installer")"
 if [ -n "$frage" ]; then
-  printf '  %s\n' "$(pruefer texte "$(xdotool getwindowname "$frage")")"
-  antwort "$frage" Return
+  printf '  %s\n' "$(pruefer texte "$(xdotool getwindowname "$frage" 2>/dev/null)")"
+  check "the installer's question: Enter (Retry) typed" antwort "$frage" Return
   frage=$(frage) || true
   check "Retry while it still runs: the installer asks again" test -n "$frage"
-  [ -z "$frage" ] || antwort "$frage" Escape
+  [ -z "$frage" ] || check "the installer's question: Escape (Cancel) typed" antwort "$frage" Escape
 fi
 ende $lauf
 check "Cancel ends the installer with an error (exit code $ende_status)" \
@@ -316,23 +364,25 @@ check "Cancel ends the installer with an error (exit code $ende_status)" \
 kill $lauf 2>/dev/null || true
 
 status=0
-deinstallieren /S || status=$?
-check "silent uninstall with the program running fails (exit code $status)" gescheitert "$status"
-for datei in Kardolin.exe Qt6Core.dll translations/qtbase_de.qm Uninstall.exe; do
-  check "... and keeps $datei" test -f "$ordner/$datei"
-done
-check "... and keeps the Start-menu shortcut" test -f "$verknuepfung"
-check "... and keeps the installed programs entry" eval 'reg query "$eintrag" >/dev/null'
+registriert "$leise" || status=$?
+check "QuietUninstallString with the program running fails (exit code $status)" \
+  gescheitert "$status"
+behalten "QuietUninstallString with the program running"
 
-deinstallieren >/dev/null 2>&1 &
-lauf=$!
-frage=$(frage) || true
-check "the uninstaller asks to close Kardolin first" test -n "$frage"
+fragt "UninstallString with the program running" registriert "$interaktiv"
+[ -z "$frage" ] || check "the uninstaller's question: Escape (Cancel) typed" antwort "$frage" Escape
+ende $lauf
+check "UninstallString with the program running, Cancel: fails (exit code $ende_status)" \
+  test "$ende_status" != none -a "$ende_status" != 0
+kill $lauf 2>/dev/null || true
+behalten "UninstallString with the program running, Cancel"
+
+fragt "UninstallString with the program running, once more" registriert "$interaktiv"
 if [ -n "$frage" ] && [ -n "$haupt" ]; then
-  xdotool windowactivate --sync "$haupt" key alt+F4
+  check "Alt+F4 typed into the main window" taste "^Häufigkeit von Ziffern berechen\$" alt+F4
   warte eval '! kill -0 $app 2>/dev/null' || true
   check "the program ended when its window was closed" eval '! kill -0 $app 2>/dev/null'
-  antwort "$frage" Return
+  check "the uninstaller's question: Enter (Retry) typed" antwort "$frage" Return
 fi
 # The uninstaller's own pages, in the language of this (English) prefix.
 seiten="$WINEPREFIX/seiten"
@@ -340,16 +390,14 @@ seiten="$WINEPREFIX/seiten"
 assistent="Kardolin 1.0.0 Uninstall"
 seite uninstall-confirm "&Uninstall" && seite uninstall-finished "Uninstallation Complete" || true
 ende $lauf
-check "the uninstaller ended without an error (exit code $ende_status)" test "$ende_status" = 0
+check "UninstallString, the program closed: succeeds (exit code $ende_status)" \
+  test "$ende_status" = 0
 kill $lauf 2>/dev/null || true
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w
 
 # entfernt <how>: nothing of the program left, files, shortcut or registry.
 entfernt() {
-  # With _? the uninstaller stays where it is; everything else must be gone, or rmdir fails.
-  rm -f "$ordner/Uninstall.exe"
-  rmdir "$ordner" 2>/dev/null || true
   check "$1: program folder removed" test ! -e "$ordner"
   check "$1: Start-menu shortcut removed" \
     test -z "$(find "$WINEPREFIX/drive_c" -name 'Kardolin.lnk')"
@@ -360,24 +408,23 @@ entfernt() {
   check "$1: nothing of Kardolin's or its publisher's left in the registry" test -z "$spuren"
   [ -z "$spuren" ] || printf '  %s\n' "$spuren"
 }
-entfernt "closed, then uninstalled"
+entfernt "UninstallString, the program closed"
 
-echo "== silent install, a file the uninstaller does not know, silent uninstall"
+echo "== silent install, a file the uninstaller does not know, QuietUninstallString"
 "$wine" "$installer" /S
 "$wineserver" -w
 echo "Notiz" >"$ordner/notiz.txt"
 status=0
-deinstallieren /S || status=$?
-check "with a file left in the folder the uninstaller fails (exit code $status)" \
+registriert "$leise" || status=$?
+check "QuietUninstallString with a file left in the folder fails (exit code $status)" \
   gescheitert "$status"
 check "... and keeps Uninstall.exe" test -f "$ordner/Uninstall.exe"
 check "... and keeps the installed programs entry" eval 'reg query "$eintrag" >/dev/null'
 rm "$ordner/notiz.txt"
 status=0
-deinstallieren /S || status=$?
-"$wineserver" -w
-check "without it the silent uninstall succeeds (exit code $status)" test "$status" -eq 0
-entfernt "silent uninstall"
+registriert "$leise" || status=$?
+check "QuietUninstallString, the program closed: succeeds (exit code $status)" test "$status" -eq 0
+entfernt "QuietUninstallString, the program closed"
 
 echo "== the portable ZIP, unpacked into a folder of its own and started there"
 mkdir -p "$WINEPREFIX/drive_c/USB-Stick"
@@ -396,10 +443,10 @@ echo "== the wizard in a German Wine prefix"
 # Wine takes its language from the locale, which is made here when the system has none.
 locales=$(mktemp -d)
 deutsch=$(mktemp -d)
-trap 'cleanup; rm -rf "$locales"' EXIT
 localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" 2>/dev/null || true
-(
-  export LOCPATH=$locales LANG=de_DE.UTF-8 WINEPREFIX=$deutsch
+# A function with its own environment: the English prefix's comes back at its end.
+deutsch_pruefen() {
+  local -x LOCPATH=$locales LANG=de_DE.UTF-8 WINEPREFIX=$deutsch
   prefix_anlegen
   cp "$helfer/fensterpruefer.exe" "$installer" "$WINEPREFIX/drive_c/"
   if [ -n "$lizenz_installer" ]; then
@@ -434,10 +481,10 @@ localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" 2>/dev/null || true
     check "German wizard: the licence page shows the licence (\"$zeile\")" grep -qF "$zeile" "$seiten"
     "$wineserver" -k 2>/dev/null || true
   fi
-  echo "$passed $failed" >"$WINEPREFIX/zaehler"
-)
-read -r passed failed <"$deutsch/zaehler" || bad "the German wizard's part did not end"
+}
+deutsch_pruefen
 
+zu_ende=1
 echo
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
