@@ -7,15 +7,14 @@
 
 class QWidget;
 
-// Paces a widget's repaints to about one per screen refresh. A run changes the list and the bar
-// up to 100,000 times a second; painting more often than the screen shows only costs time, on
-// X11 a round trip to the server each. The last change is always painted.
-//
+// Paces a widget's repaints to about one per screen refresh: a run changes the list and the bar up
+// to 100,000 times a second, and painting more often than the screen shows only costs time. The
+// last change is always painted.
 // Assistive technology is told of a change through mitteilen about twice a second: a reader hears
-// what the screen shows, not every step, and one flooded with events prunes its queue, the result
-// with it. A reader asks the program about every event and waits for the answer, so half a second
-// counts once the program has had most of it for itself, at the latest after ten: a program held
-// to a few per cent of the processor would otherwise keep the reader behind and its result late.
+// what the screen shows, and one flooded with events prunes its queue, the result with it. Half a
+// second counts once the program has had most of it for itself (at the latest after ten): a reader
+// asks about every event and waits, so a program held to a few per cent of the processor would
+// otherwise keep it behind and its result late.
 class Bildtakt
 {
 public:
