@@ -426,6 +426,14 @@ registriert "$leise" || status=$?
 check "QuietUninstallString, the program closed: succeeds (exit code $status)" test "$status" -eq 0
 entfernt "QuietUninstallString, the program closed"
 
+# The entry's commands run through cmd.exe with the folder in them.
+echo "== a folder whose name cmd.exe would read as a command"
+status=0
+timeout 120 "$wine" "$installer" /S '/D=C:\Kardolin&Co' || status=$?
+check "silent install into C:\\Kardolin&Co fails (exit code $status)" gescheitert "$status"
+check "... and writes nothing" test ! -e "$WINEPREFIX/drive_c/Kardolin&Co"
+check "... and no installed programs entry" eval '! reg query "$eintrag" >/dev/null'
+
 echo "== the portable ZIP, unpacked into a folder of its own and started there"
 mkdir -p "$WINEPREFIX/drive_c/USB-Stick"
 unzip -q "$zip" -d "$WINEPREFIX/drive_c/USB-Stick"
