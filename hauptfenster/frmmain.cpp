@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
 #include <variant>
 
 namespace
@@ -420,6 +421,9 @@ bool frmMain::eventFilter(QObject *objekt, QEvent *ereignis)
         return QWidget::eventFilter(objekt, ereignis);
     switch (ereignis->type()) {
     case QEvent::KeyPress: {
+        // A key that came together with the one that moved the focus here replaces the value too.
+        if (auswahlFolgt == feld)
+            ausstehendeAuswahl();
         // Alt with a letter is a mnemonic or nothing, never text: a native field does not take
         // it either. Ctrl+Alt stays, as Windows reports AltGr so.
         const auto *taste = static_cast<QKeyEvent *>(ereignis);
@@ -429,11 +433,27 @@ bool frmMain::eventFilter(QObject *objekt, QEvent *ereignis)
             return true;
         break;
     }
-    case QEvent::FocusIn:
-        feld->selectAll();
-        if (static_cast<QFocusEvent *>(ereignis)->reason() == Qt::MouseFocusReason)
+    case QEvent::FocusIn: {
+        const Qt::FocusReason grund = static_cast<QFocusEvent *>(ereignis)->reason();
+        if (grund == Qt::MouseFocusReason) {
+            feld->selectAll();
             perKlickBetreten = feld;
+            break;
+        }
+        // Selected once readers have heard of the focus, which Qt tells them after the FocusIn:
+        // Orca speaks a selection that comes first on its own, before the field's name, and then
+        // the value again with it. QLineEdit selects at once for Tab and shortcuts, so it takes
+        // this focus as any other.
+        auswahlFolgt = feld;
+        QMetaObject::invokeMethod(this, &frmMain::ausstehendeAuswahl, Qt::QueuedConnection);
+        if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason ||
+            grund == Qt::ShortcutFocusReason) {
+            QFocusEvent ohneAuswahl(QEvent::FocusIn, Qt::OtherFocusReason);
+            static_cast<QObject *>(feld)->event(&ohneAuswahl);
+            return true;
+        }
         break;
+    }
     case QEvent::MouseButtonRelease:
         if (perKlickBetreten == feld && !feld->hasSelectedText())
             feld->selectAll();
@@ -441,11 +461,18 @@ bool frmMain::eventFilter(QObject *objekt, QEvent *ereignis)
         break;
     case QEvent::FocusOut:
         perKlickBetreten = nullptr;
+        auswahlFolgt = nullptr;
         break;
     default:
         break;
     }
     return QWidget::eventFilter(objekt, ereignis);
+}
+
+void frmMain::ausstehendeAuswahl()
+{
+    if (QLineEdit *feld = std::exchange(auswahlFolgt, nullptr))
+        feld->selectAll();
 }
 
 void frmMain::fokusGewechselt(QWidget *neu)

@@ -63,6 +63,7 @@ private:
     void cmdBerechnen_Click();
     void cmdAbbrechen_Click();
     void cmdHilfe_Click();
+    void ausstehendeAuswahl();
     void fokusGewechselt(QWidget *neu);
     void kopiermenueZeigen(QWidget *anzeige, const QPoint &ort);
     void kopiermenuePerTastaturZeigen();
@@ -98,5 +99,7 @@ private:
     QMetaObject::Connection fokusVerbindung;
     // The field just entered by a mouse click, until the button is released.
     QLineEdit *perKlickBetreten = nullptr;
+    // The field entered by other means, until its text is selected.
+    QLineEdit *auswahlFolgt = nullptr;
     Berechnung berechnung;
 };

@@ -16,8 +16,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolTip>
 #include <QStyle>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -137,7 +137,7 @@ void tst_frmMain::anfangszustand()
     QCOMPARE(element<QLineEdit>("Text3")->maxLength(), 1);
 
     QCOMPARE(QApplication::focusWidget(), element("Text1"));
-    QCOMPARE(element<QLineEdit>("Text1")->selectedText(), QStringLiteral("0"));
+    QTRY_COMPARE(element<QLineEdit>("Text1")->selectedText(), QStringLiteral("0"));
 
     // The list's first line starts inside its frame, below the frame's caption and border.
     auto *liste = element<ListenAnzeige>("Label6");
@@ -316,16 +316,21 @@ void tst_frmMain::optionenBetreten()
 void tst_frmMain::feldAuswahlBeimFokus_data()
 {
     QTest::addColumn<Qt::FocusReason>("grund");
-    QTest::newRow("tab") << Qt::TabFocusReason;
-    QTest::newRow("backtab") << Qt::BacktabFocusReason;
-    QTest::newRow("program") << Qt::OtherFocusReason;
-    QTest::newRow("window activation") << Qt::ActiveWindowFocusReason;
-    QTest::newRow("mouse click") << Qt::MouseFocusReason;
+    // Typed before the program has come back to its event loop, as keys that arrive together.
+    QTest::addColumn<bool>("sofort");
+    QTest::newRow("tab") << Qt::TabFocusReason << false;
+    QTest::newRow("backtab") << Qt::BacktabFocusReason << false;
+    QTest::newRow("program") << Qt::OtherFocusReason << false;
+    QTest::newRow("window activation") << Qt::ActiveWindowFocusReason << false;
+    QTest::newRow("mouse click") << Qt::MouseFocusReason << false;
+    QTest::newRow("tab, typed at once") << Qt::TabFocusReason << true;
+    QTest::newRow("shortcut, typed at once") << Qt::ShortcutFocusReason << true;
 }
 
 void tst_frmMain::feldAuswahlBeimFokus()
 {
     QFETCH(Qt::FocusReason, grund);
+    QFETCH(bool, sofort);
     auto *text2 = element<QLineEdit>("Text2");
     text2->setText(QStringLiteral("12345"));
     text2->deselect();
@@ -337,7 +342,8 @@ void tst_frmMain::feldAuswahlBeimFokus()
     else
         text2->setFocus(grund);
     QCOMPARE(QApplication::focusWidget(), text2);
-    QCOMPARE(text2->selectedText(), QStringLiteral("12345"));
+    if (!sofort)
+        QTRY_COMPARE(text2->selectedText(), QStringLiteral("12345"));
     QTest::keyClicks(text2, QStringLiteral("7"));
     QCOMPARE(text2->text(), QStringLiteral("7"));
 }

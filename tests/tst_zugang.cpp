@@ -210,6 +210,8 @@ private slots:
     void felderGanz_data();
     void felderGanz();
     void felderBearbeitbar();
+    void feldErstFokusDannAuswahl_data();
+    void feldErstFokusDannAuswahl();
     void gesperrteFelderBleiben_data();
     void gesperrteFelderBleiben();
     void feldWaehrendLaufBleibt();
@@ -946,10 +948,10 @@ void tst_Zugang::felderGanz()
     QTRY_VERIFY(element("cmdHilfe")->hasFocus());
     feld->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(feld->hasFocus());
+    QTRY_COMPARE(lesen->selectionCount(), text.isEmpty() ? 0 : 1);
     int anfang = -1;
     int ende = -1;
     lesen->selection(0, &anfang, &ende);
-    QCOMPARE(lesen->selectionCount(), text.isEmpty() ? 0 : 1);
     QCOMPARE(ende - anfang, int(text.size()));
 }
 
@@ -973,6 +975,43 @@ void tst_Zugang::felderBearbeitbar()
     QVERIFY(!feld->hasSelectedText());
     lesen->setCursorPosition(1);
     QCOMPARE(lesen->cursorPosition(), 1);
+}
+
+void tst_Zugang::feldErstFokusDannAuswahl_data()
+{
+    QTest::addColumn<QString>("von");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<QString>("feld");
+    QTest::newRow("Tab") << "Text1" << int(Qt::Key_Tab) << "Text2";
+    QTest::newRow("Shift+Tab") << "Text3" << int(Qt::Key_Backtab) << "Text2";
+    QTest::newRow("Tab from a button") << "cmdHilfe" << int(Qt::Key_Tab) << "Text1";
+}
+
+void tst_Zugang::feldErstFokusDannAuswahl()
+{
+    // A reader speaks the field it hears of first; the selected value must come with the focus,
+    // not on its own ahead of it.
+    QFETCH(QString, von);
+    QFETCH(int, taste);
+    QFETCH(QString, feld);
+    QWidget *start = element(qPrintable(von));
+    start->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(start->hasFocus());
+    QCoreApplication::processEvents();
+    ereignisse.clear();
+    QTest::keyClick(start, Qt::Key(taste),
+                    taste == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    auto *ziel = element<QLineEdit>(qPrintable(feld));
+    QTRY_COMPARE(ziel->selectedText(), ziel->text());
+
+    QList<QAccessible::Event> folge;
+    for (const Ereignis &e : std::as_const(ereignisse))
+        if (e.name == feld)
+            folge << e.typ;
+    QVERIFY(!folge.isEmpty());
+    QCOMPARE(folge.first(), QAccessible::Focus);
+    QCOMPARE(folge.count(QAccessible::Focus), 1);
+    QVERIFY(folge.contains(QAccessible::TextSelectionChanged));
 }
 
 void tst_Zugang::gesperrteFelderBleiben_data()

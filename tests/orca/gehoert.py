@@ -82,6 +82,11 @@ def waehlen(name, hin="shift+Tab"):
         n = marke()
         tasten(hin)
         hoere(orcasitzung.GESAGT, n, f"Orca to follow {hin} to the options")
+    gewaehlt = next((o for o in OPTIONEN
+                     if knoten(pyatspi.ROLE_RADIO_BUTTON, o).getState().contains(
+                         pyatspi.STATE_CHECKED)), None)
+    pruefe(f"{hin} enters the options at the chosen one, \"{gewaehlt}\"",
+           option_mit_fokus() == gewaehlt, option_mit_fokus())
     for _ in range(len(OPTIONEN)):
         jetzt = option_mit_fokus()
         if jetzt is None or jetzt == name:
@@ -200,6 +205,23 @@ try:
         raise
     pruefe("the start names the window", any(TITEL in z for z in gesprochen()[m:]),
            gesprochen()[m:])
+
+    # --- Once round the window by Tab: each control is named, a field's value comes once, after
+    # its name ("Höchste Zahl: text." "100 selected.").
+    warte(lambda: feldtext("Niedrigste Zahl") == "0", "the first field")
+    for name, wert in [("Höchste Zahl", "100"), ("Gesuchte Ziffer", "1"), ("langsam", None),
+                       ("Berechnen", None), ("Hilfe", None), ("Niedrigste Zahl", "0")]:
+        m = marke()
+        tasten("Tab")
+        if wert is None:
+            hoere(re.escape(name), m, f"Orca to follow Tab to \"{name}\"")
+            continue
+        hoere(re.escape(f"{wert} selected"), m, f"Orca to read \"{name}\" after Tab")
+        neu = gesprochen()[m:]
+        werte = [k for k, z in enumerate(neu) if re.fullmatch(rf"sagt: {wert}( selected)?\.?", z)]
+        namen = [k for k, z in enumerate(neu) if f"{name}: text" in z]
+        pruefe(f"Tab to \"{name}\": its name, then {wert!r} once",
+               len(werte) == 1 and len(namen) == 1 and namen[0] < werte[0], neu)
 
     # --- A slow run, 0 to 100, digit 1: Enter in the first field.
     m = marke()
