@@ -1,6 +1,7 @@
 #include "anwendung.h"
 
 #include "fensterleiste.h"
+#include "fensterunterpopup.h"
 #include "festegroesse.h"
 
 #include "qtuebersetzung.h"
@@ -35,6 +36,7 @@ void einrichten()
     // Menus and tooltips are windows of their own and take the application's face, not the
     // windows'; with only the fonts the package brings, the system's sans-serif was a typewriter.
     QApplication::setFont(schrift::programmschrift(QApplication::font()));
+    FensterUnterPopup::einrichten();
 }
 
 void qtDeutsch()

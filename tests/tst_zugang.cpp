@@ -2,6 +2,7 @@
 // same ones the platform bridges (AT-SPI, UI Automation) hand to a screen reader.
 #include "beibalkenstand.h"
 #include "fensterpruefung.h"
+#include "fensterunterpopup.h"
 #include "fortschrittsbalken.h"
 #include "frmabout.h"
 #include "frmmain.h"
@@ -235,6 +236,8 @@ void tst_Zugang::initTestCase()
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     QVERIFY(QAccessible::isActive());
     QAccessible::installUpdateHandler(aufzeichnen);
+    // As the program does at its start.
+    FensterUnterPopup::einrichten();
 }
 
 void tst_Zugang::init()
@@ -1139,6 +1142,11 @@ void tst_Zugang::kopiermenuePerTastatur()
     };
     QVERIFY(gesendet(QAccessible::PopupMenuStart, -1));
     QVERIFY(gesendet(QAccessible::Focus, 0));
+    // Nothing tells of the window beneath, which on X11 gets a FocusOut as the menu opens: a
+    // reader would leave the menu for the window's title.
+    QFocusEvent weg(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(fenster->windowHandle(), &weg);
+    QCOMPARE(anzahl(QStringLiteral("frmMain"), QAccessible::StateChanged), 0);
     menue->close();
 }
 

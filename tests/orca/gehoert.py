@@ -227,6 +227,22 @@ try:
     m = marke()
     tasten("Return")
     nach_dem_lauf("slow run", m, "21 Ziffern")
+
+    # --- The copy menu by the menu key: its entries, one after the other, and nothing of the
+    # window beneath until it closes; Escape goes back to "Berechnen".
+    m = marke()
+    tasten("Menu")
+    hoere(r"Ergebnis kopieren", m, "the copy menu's first entry")
+    tasten("Down")
+    hoere(r"Gezählte Ziffern kopieren", m, "the copy menu's second entry")
+    neu = gesprochen()[m:]
+    pruefe("the copy menu speaks its entries and not the window beneath",
+           not any(TITEL in z for z in neu), neu)
+    m = marke()
+    tasten("Escape")
+    warte(lambda: hat_fokus(pyatspi.ROLE_PUSH_BUTTON, "Berechnen"), "the focus back on \"Berechnen\"")
+    hoere(r"Berechnen push button", m, "Orca back on \"Berechnen\" after the menu")
+
     flache_ansicht("slow run", 0, 100)
 
     # --- A fast run; on the way to the option Orca names the options' group.
