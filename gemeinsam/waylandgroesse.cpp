@@ -21,7 +21,6 @@ void WaylandGroesse::halten(QWidget *fenster)
 WaylandGroesse::WaylandGroesse(QWidget *fenster) : QObject(fenster), fenster(fenster)
 {
     fenster->installEventFilter(this);
-    loesen();
 }
 
 void WaylandGroesse::loesen()
@@ -29,14 +28,27 @@ void WaylandGroesse::loesen()
     if (fenster->minimumSize() != fenster->maximumSize())
         return;
     eigene = fenster->minimumSize();
-    if (!eigene.isEmpty())
+    // Where the compositor draws the title bar (KWin), it heeds the fixed size: it offers no
+    // maximise and refuses one. Where Qt draws it (Weston, GNOME), the window has Qt's frame
+    // margins, and the compositor maximises it all the same.
+    const QWindow *seite = fenster->windowHandle();
+    if (!eigene.isEmpty() && seite && !seite->frameMargins().isNull())
         fenster->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
-bool WaylandGroesse::eventFilter(QObject *, QEvent *ereignis)
+bool WaylandGroesse::eventFilter(QObject *objekt, QEvent *ereignis)
 {
+    if (objekt != fenster) {
+        // Qt draws its title bar once the compositor has first configured the window, before
+        // it is exposed.
+        if (ereignis->type() == QEvent::Expose)
+            loesen();
+        return false;
+    }
     switch (ereignis->type()) {
     case QEvent::Show:
+        if (fenster->windowHandle())
+            fenster->windowHandle()->installEventFilter(this);
         // A message box fixes its size anew as it is shown, after this filter has seen the event.
         QTimer::singleShot(0, this, &WaylandGroesse::loesen);
         break;
@@ -48,7 +60,7 @@ bool WaylandGroesse::eventFilter(QObject *, QEvent *ereignis)
         // Qt 6.4's QMessageBox fixes its size anew on each layout request, also in the middle of a
         // maximised state, which the compositor answers with a protocol error; its layout has been
         // done by the time the request reaches this filter. Can go once the box no longer does so.
-        return !eigene.isEmpty() && fenster->isVisible();
+        return fenster->isVisible() && !eigene.isEmpty() && fenster->maximumSize() != eigene;
     default:
         break;
     }
@@ -57,6 +69,7 @@ bool WaylandGroesse::eventFilter(QObject *, QEvent *ereignis)
 
 void WaylandGroesse::anpassen()
 {
+    loesen();
     const QWindow *seite = fenster->windowHandle();
     if (eigene.isEmpty() || !seite)
         return;
