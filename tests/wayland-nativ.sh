@@ -29,21 +29,25 @@ trap 'beenden; kill $anzeige_pid 2>/dev/null || true; wait 2>/dev/null || true
   rm -rf "$XDG_RUNTIME_DIR"' EXIT
 virtuelle_anzeige_starten 1280x800x24
 
-# Weston's output: 1024 x 700 at the display's top left, a plain background of this colour and no
-# panel, so that a window shows against nothing else.
-hintergrund='#3060A0'
+# Weston's output: 1024 x 700 at the display's top left, a plain background and no panel, so that
+# a window shows against nothing else, and no animations.
 cat >"$XDG_RUNTIME_DIR/weston.ini" <<EOF
 [shell]
-background-color=0xff${hintergrund#\#}
+background-color=0xff3060a0
 panel-position=none
 locking=false
+startup-animation=none
+animation=none
+close-animation=none
+focus-animation=none
 EOF
 meldungen=$XDG_RUNTIME_DIR/programm.log
 bild=$XDG_RUNTIME_DIR/bild.png
 leer=$XDG_RUNTIME_DIR/leer.png
 
-# weston_starten <shell>: Weston on the display, ready once its socket is there and the desktop
-# shell has drawn the background (the kiosk shell draws none).
+# weston_starten <shell>: Weston on the display, ready once its socket is there and the shell has
+# drawn the background (Weston's own is black) and the screen holds still; that empty screen is
+# kept in leer.
 weston_starten() {
   local log=$XDG_RUNTIME_DIR/weston-$1.log
   weston --backend=x11-backend.so --shell="$1" --width=1024 --height=700 --socket=kardolin-nativ \
@@ -55,8 +59,9 @@ weston_starten() {
   # Weston.
   xdotool mousemove 1015 690
   xdotool windowfocus "$weston_fenster"
-  [ "$1" != desktop-shell.so ] || warte eval 'import -window root "$leer" &&
-    [ "$(convert "$leer" -format "%[hex:p{10,10}]" info:)" = "${hintergrund#\#}" ]'
+  warte eval 'ruhiges_bild "$leer" -- -window root && ecken=$(convert "$leer" \
+    -format "%[hex:p{10,10}] %[hex:p{1000,680}]" info:) && [ "${ecken% *}" = "${ecken#* }" ] &&
+    [ "${ecken% *}" != 000000 ]'
 }
 
 # starte: the program with only Wayland, its protocol in the log.
@@ -189,13 +194,21 @@ hauptfenster() {
   # Weston's keys go to the window that has the keyboard; after a dialog that is not at once the
   # main window.
   warte aktiv || true
-  [ -z "$ort" ] || return 0
-  xdotool mousemove 1015 690
+  [ -n "$ort" ] || { xdotool mousemove 1015 690 && ort_finden; }
+}
+# ort_finden: the place of window t on the screen in x, y, breite: where the screen differs from
+# the empty one, at the window's geometry, once Weston shows it. Fails when it is not found there.
+anders_als_leer() {
   import -window root "$bild"
   ort=$(convert "$leer" "$bild" -compose difference -composite -threshold 0 -bordercolor black \
     -border 1 -format "%@" info: 2>/dev/null || true)
-  if [ "${ort%%+*}" != "$eigene" ]; then
-    check "the main window is found on the screen at $eigene ($ort)" false
+}
+ort_finden() {
+  local g
+  g=$(geometrie)
+  warte eval 'anders_als_leer && [ "${ort%%+*}" = "$g" ]' || true
+  if [ "${ort%%+*}" != "$g" ]; then
+    check "the $name is found on the screen at $g ($ort)" false
     ort=
     return 1
   fi
@@ -276,13 +289,16 @@ name="main window"
 if zeige "Häufigkeit von Ziffern berechen"; then
   haupt=("$t" "$s" "$w" "$eigene")
   check "the main window is shown in full screen ($(geometrie), given $(gegeben))" passt
-  # Full screen has no title bar: "Hilfe" is where the client area has it.
-  klick 276 296
-  name="About dialog"
-  zeige "Info zu Kardolin" && check "the About dialog is shown ($eigene)" true ||
-    check "the About dialog is shown" false
-  zurueck_zum_hauptfenster
-  name="main window"
+  # In full screen Qt draws no title bar: "Hilfe" is where the client area has it, filling the
+  # screen or, at its own size, where the kiosk shell put it.
+  if ort_finden; then
+    klick $((x + 276)) $((y + 296))
+    name="About dialog"
+    zeige "Info zu Kardolin" && check "the About dialog is shown ($eigene)" true ||
+      check "the About dialog is shown" false
+    zurueck_zum_hauptfenster
+    name="main window"
+  fi
 else
   check "the main window is shown" false
 fi
