@@ -16,8 +16,8 @@ void anzeigeFehlerAbfangen(const QString &programm);
 void anzeigeFehlerFreigeben();
 
 // Chooses X11 over Wayland where the session offers both and the user has chosen no platform:
-// Qt's Wayland plugin cannot keep a fixed-size window, and a compositor's maximise request ends
-// the program with a protocol error. Returns whether it chose; the choice is then to be taken
+// Qt's Wayland plugin cannot keep a fixed-size window, which a compositor's maximise request
+// spreads over the screen. Returns whether it chose; the choice is then to be taken
 // back once the application is made, so that programs started from this one choose for
 // themselves.
 bool x11Vorziehen();

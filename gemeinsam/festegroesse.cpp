@@ -2,8 +2,10 @@
 
 #include "anwendung.h"
 #include "schrift.h"
+#include "waylandgroesse.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -32,7 +34,11 @@ void FesteGroesse::einrichten(QWidget *fenster, QSize groesse)
 
 void FesteGroesse::halten(QWidget *fenster)
 {
-    new FesteGroesse(fenster);
+    // A Wayland compositor's states cannot be left against its will as a window manager's can.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        WaylandGroesse::halten(fenster);
+    else
+        new FesteGroesse(fenster);
 }
 
 FesteGroesse::FesteGroesse(QWidget *fenster) : QObject(fenster), fenster(fenster)

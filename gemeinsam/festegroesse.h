@@ -23,7 +23,8 @@ public:
     static Qt::WindowFlags flaggen(Qt::WindowType art, Qt::WindowFlags zusatz = {});
     // Gives fenster the program's face and icon, fixes it at groesse and keeps it there.
     static void einrichten(QWidget *fenster, QSize groesse);
-    // Watches fenster, whose size is fixed (minimum and maximum the same); belongs to it.
+    // Watches fenster, whose size is fixed (minimum and maximum the same); belongs to it. Under
+    // Qt's Wayland plugin WaylandGroesse does instead.
     static void halten(QWidget *fenster);
 
 protected:

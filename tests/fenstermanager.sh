@@ -4,21 +4,24 @@
 # main window, the About dialog and the range message box at their size and place, with the title
 # bar on the screen, and the window manager's state undone.
 # The About dialog and the message box ask to be left out of the taskbar; the main window does not.
+# Under openbox, lxpanel's taskbar shows one button for the program, with either dialog open too.
 # Usage: fenstermanager.sh <the program Kardolin>
 set -euo pipefail
 programm=$(realpath "$1")
 source "$(dirname "$0")/../scripts/virtuelle-anzeige.sh"
 source "$(dirname "$0")/pruefung.sh"
-anzeige_pid= fenstermanager_pid= programm_pid= programm_meldungen= helfer_pid=
+anzeige_pid= fenstermanager_pid= programm_pid= programm_meldungen= helfer_pid= leiste_pid=
+leiste_ordner=$(mktemp -d)
 # fluxbox can hang in ending when its display goes at the same moment, and the wait with it: the
 # window manager is ended outright.
 aufraeumen() {
-  kill $helfer_pid $programm_pid $anzeige_pid 2>/dev/null || true
+  kill $leiste_pid $helfer_pid $programm_pid $anzeige_pid 2>/dev/null || true
   kill -KILL $fenstermanager_pid 2>/dev/null || true
-  wait $helfer_pid $programm_pid $fenstermanager_pid $anzeige_pid 2>/dev/null || true
+  wait $leiste_pid $helfer_pid $programm_pid $fenstermanager_pid $anzeige_pid 2>/dev/null || true
   rm -f "$programm_meldungen"
+  leiste_pid=
 }
-trap aufraeumen EXIT
+trap 'aufraeumen; rm -rf "$leiste_ordner"' EXIT
 
 zustand() { xprop -id "$1" _NET_WM_STATE | sed -n 's/.*= //p'; }
 # ort <id>: the client area's place and size.
@@ -38,6 +41,65 @@ wie_vorher() {
   [ "$(ort "$1")" = "$2" ] && ! zustand "$1" | grep -qE 'FULLSCREEN|MAXIMIZED'
 }
 ohne_leiste() { zustand "$1" | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
+
+# lxpanel's taskbar along the bottom of the 1280 x 800 screen, 28 pixels high, with a button 150
+# pixels wide for each window it lists, from the left.
+leiste_starten() {
+  mkdir -p "$leiste_ordner/lxpanel/kardolin/panels"
+  cat >"$leiste_ordner/lxpanel/kardolin/panels/panel" <<EOF
+Global {
+  edge=bottom
+  align=left
+  widthtype=percent
+  width=100
+  height=28
+  transparent=0
+  autohide=0
+  iconsize=24
+}
+Plugin {
+  type=taskbar
+  expand=1
+  Config {
+    tooltips=0
+    ShowAllDesks=1
+    MaxTaskWidth=150
+    GroupedTasks=0
+  }
+}
+EOF
+  XDG_CONFIG_HOME=$leiste_ordner lxpanel --profile kardolin >/dev/null 2>&1 &
+  leiste_pid=$!
+}
+leiste=$leiste_ordner/leiste.png
+# eintraege: how many buttons the taskbar shows: each place of a button, from the left, that holds
+# more than the panel's one colour.
+eintraege() {
+  local n=0
+  import -window root -crop 1280x28+0+772 +repage "$leiste"
+  while [ $n -lt 8 ] &&
+    [ "$(convert "$leiste" -crop 130x20+$((n * 150 + 10))+4 +repage -format %k info:)" -gt 1 ]; do
+    n=$((n + 1))
+  done
+  echo $n
+}
+# eintraege_nach_umbenennung: eintraege once the taskbar has shown the helper window's new name:
+# it takes the window system's news in order, so a window mapped before is in it by then.
+helferbild=$leiste_ordner/helfer.png
+eintraege_nach_umbenennung() {
+  import -window root -crop 130x20+160+776 +repage "$helferbild"
+  xdotool set_window --name "schranke $RANDOM" "$helfer"
+  warte eval '[ "$(import -window root -crop 130x20+160+776 +repage png:- |
+    compare -metric AE "$helferbild" - null: 2>&1 || true)" != 0 ]' || return 1
+  eintraege
+}
+# leiste_pruefen <dialog>: with the dialog open, the taskbar shows the main window and the helper
+# window, no more.
+leiste_pruefen() {
+  local n
+  n=$(eintraege_nach_umbenennung) || n="the helper's new name never shown"
+  check "$wm: lxpanel shows no button for the $1 (buttons: $n)" test "$n" = 2
+}
 
 # pruefe_fenster <window manager> <name> <id> <keys…>: each key, then wmctrl's full screen and
 # maximise, with the window focused; after each the window must come back.
@@ -77,6 +139,10 @@ unter() {
   [ -n "$helfer" ] || return 0
 
   check "$wm: the main window is in the taskbar" eval '! ohne_leiste "$haupt"'
+  if [ "$wm" = openbox ]; then
+    leiste_starten
+    check "$wm: lxpanel shows the main window and the helper window" warte eval '[ "$(eintraege)" = 2 ]'
+  fi
   pruefe_fenster "$wm" "main window" "$haupt" "$@"
 
   # A click on "Hilfe" (at 224,280 in the window, 105 x 33).
@@ -86,6 +152,7 @@ unter() {
   check "$wm: the About dialog is shown" test -n "$info"
   if [ -n "$info" ]; then
     check "$wm: the About dialog is out of the taskbar" ohne_leiste "$info"
+    [ -z "$leiste_pid" ] || leiste_pruefen "About dialog"
     pruefe_fenster "$wm" "About dialog" "$info" "$@"
     xdotool windowactivate --sync "$info" 2>/dev/null || true
     xdotool key Escape
@@ -103,6 +170,7 @@ unter() {
   check "$wm: the message box is shown" test -n "$box"
   if [ -n "$box" ]; then
     check "$wm: the message box is out of the taskbar" ohne_leiste "$box"
+    [ -z "$leiste_pid" ] || leiste_pruefen "message box"
     pruefe_fenster "$wm" "message box" "$box" "$@"
   fi
   aufraeumen

@@ -1,22 +1,14 @@
 #!/usr/bin/env bash
 # The program in a Wayland session, on Weston with XWayland: it takes X11 where both are offered,
-# because a compositor's maximise request ends a fixed-size window of Qt's Wayland plugin; there
-# the compositor's maximise and full-screen requests leave it running at its size. A platform the
-# user names still wins.
+# because a compositor's maximise request spreads a fixed-size window of Qt's Wayland plugin over
+# the screen; there the compositor's maximise and full-screen requests leave it running at its
+# size. A platform the user names still wins. With only Wayland: tests/wayland-nativ.sh.
 # Usage: wayland.sh <the program Kardolin>
 set -euo pipefail
 programm=$(realpath "$1")
 source "$(dirname "$0")/pruefung.sh"
 export LC_ALL=C.UTF-8
-plugin=$(qtpaths6 --query QT_INSTALL_PLUGINS)
-if [ ! -e "$plugin/platforms/libqwayland-generic.so" ]; then
-  echo "FAIL: Qt's Wayland plugin is missing (qt6-wayland; scripts/setup --testwerkzeuge installs it)"
-  exit 1
-fi
-
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/wayland-umgebung.sh"
 # XWayland's socket goes where X servers keep theirs; the folder may not be there on a machine
 # that never ran one.
 [ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
