@@ -3,7 +3,7 @@
 Run through tests/atspi/sitzung.sh, in a private D-Bus session on a virtual display. Starts the
 program with the accessibility bridge on, sets the range over AT-SPI, chooses the speed (slow
 unless --option names another) and presses "Berechnen" by their actions, and counts every AT-SPI
-event from the press until two seconds after the result's notification, by its kind
+event from the press until two seconds after the result is told, by its kind
 (object:state-changed:enabled, ...) and by the kind and the control it came from. With --drossel
 the program runs held to 4 ms in every 100 ms (tests/orca/drossel.py), as on a slow machine.
 Usage: laufereignisse.py <Kardolin> [--drossel] [--laeufe N] [--bis N] [--option "sehr schnell"]
@@ -34,17 +34,23 @@ args = parser.parse_args()
 arten = collections.Counter()
 quellen = collections.Counter()
 zaehlen = [False]
-# Notifications of a result seen, counted whether or not the events are: each run ends with one.
+# Results told, counted whether or not the events are: each run ends with one, a notification that
+# appears (the program built with Qt 6.4) or Qt's announcement (Qt 6.8).
 ergebnisse = [0]
 
 
 def hoeren(ereignis):
-    if str(ereignis.type) == "object:state-changed:showing" and ereignis.detail1:
-        try:
-            if (ereignis.source.name or "").startswith("Ergebnis:"):
-                ergebnisse[0] += 1
-        except Exception:
-            pass
+    try:
+        if str(ereignis.type) == "object:state-changed:showing" and ereignis.detail1:
+            gesagt = ereignis.source.name or ""
+        elif str(ereignis.type) == "object:announcement":
+            gesagt = str(ereignis.any_data or "")
+        else:
+            gesagt = ""
+        if gesagt.startswith("Ergebnis:"):
+            ergebnisse[0] += 1
+    except Exception:
+        pass
     if not zaehlen[0]:
         return
     arten[str(ereignis.type)] += 1
@@ -93,7 +99,7 @@ if args.drossel:
                                                              "drossel.py"), str(programm.pid)])
 for lauf in range(args.laeufe):
     # A very fast run can be over before "Berechnen" could be seen disabled: the run's end is its
-    # notification.
+    # result told.
     vorher = ergebnisse[0]
     zaehlen[0] = True
     start = time.monotonic()

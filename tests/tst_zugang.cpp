@@ -10,6 +10,7 @@
 #include "listenanzeige.h"
 #include "orakel.h"
 #include "verweisempfang.h"
+#include "vonselbstgesagt.h"
 #include "voraussetzung.h"
 
 #include <QAccessible>
@@ -29,6 +30,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -45,6 +47,8 @@ struct Ereignis {
     double maximum = 0;
     QAccessible::Role rolle = QAccessible::NoRole;
     QString gelesen;
+    // What the event makes a reader speak by itself.
+    std::optional<QString> mitteilung;
 };
 QList<Ereignis> ereignisse;
 
@@ -69,16 +73,17 @@ void aufzeichnen(QAccessibleEvent *event)
         ereignis.rolle = schnittstelle->role();
         ereignis.gelesen = schnittstelle->text(QAccessible::Name);
     }
+    ereignis.mitteilung = vonSelbstGesagt(event);
     ereignisse.append(ereignis);
 }
 
-// What the windows made known as notifications, in order: what a reader speaks by itself.
+// What the windows made a reader speak by itself, in order.
 QStringList mitteilungen()
 {
     QStringList gesagt;
     for (const Ereignis &e : std::as_const(ereignisse))
-        if (e.typ == QAccessible::ObjectShow && e.rolle == QAccessible::Notification)
-            gesagt << e.gelesen;
+        if (e.mitteilung)
+            gesagt << *e.mitteilung;
     return gesagt;
 }
 
@@ -430,12 +435,10 @@ void tst_Zugang::ansagenImBildtakt()
         std::find_if(ereignisse.crbegin(), ereignisse.crend(), [](const Ereignis &e) {
             return e.name == QStringLiteral("ProgressBar1") && e.typ == QAccessible::ValueChanged;
         });
-    const auto ergebnis =
-        std::find_if(ereignisse.crbegin(), ereignisse.crend(), [](const Ereignis &e) {
-            return e.typ == QAccessible::ObjectShow && e.rolle == QAccessible::Notification;
-        });
+    const auto ergebnis = std::find_if(ereignisse.crbegin(), ereignisse.crend(),
+                                       [](const Ereignis &e) { return e.mitteilung.has_value(); });
     QVERIFY(ergebnis != ereignisse.crend() && letzterBalken != ereignisse.crend());
-    QCOMPARE(ergebnis->gelesen, QStringLiteral("Ergebnis: 50000 Ziffern"));
+    QCOMPARE(*ergebnis->mitteilung, QStringLiteral("Ergebnis: 50000 Ziffern"));
     QVERIFY2(letzterBalken > ergebnis, "the bar was told after the result");
     QCOMPARE(letzterBalken->wert.toDouble(), 100000.0);
 
@@ -555,9 +558,8 @@ void tst_Zugang::ergebnisMitgeteilt()
 
     // Nothing is made known while the run goes on: the notification follows the run's last
     // focus change, or the focus coming back after the message box.
-    const auto mitteilung = std::find_if(ereignisse.cbegin(), ereignisse.cend(), [](const auto &e) {
-        return e.typ == QAccessible::ObjectShow && e.rolle == QAccessible::Notification;
-    });
+    const auto mitteilung = std::find_if(ereignisse.cbegin(), ereignisse.cend(),
+                                         [](const auto &e) { return e.mitteilung.has_value(); });
     QVERIFY(std::any_of(ereignisse.cbegin(), mitteilung,
                         [](const Ereignis &e) { return e.typ == QAccessible::Focus; }));
     QVERIFY(std::none_of(mitteilung + 1, ereignisse.cend(),
@@ -596,14 +598,25 @@ void tst_Zugang::abbruchMitgeteilt()
 
 void tst_Zugang::mitteilungUnsichtbar()
 {
-    // The notification is a widget in the window that a sighted user never sees.
+    // What makes a reader speak the result comes from a widget in the window that a sighted user
+    // never sees: shown as a notification it paints nothing, and it never takes the focus.
     const QImage vorher = fenster->grab().toImage();
+    ereignisse.clear();
     rechnen(QStringLiteral("0"), QStringLiteral("100"));
-    auto *mitteilung = element("Ansage");
-    QVERIFY(mitteilung->isVisible());
-    QCOMPARE(mitteilung->focusPolicy(), Qt::NoFocus);
+    const auto mitteilung =
+        std::find_if(ereignisse.cbegin(), ereignisse.cend(),
+                     [](const Ereignis &e) { return e.mitteilung.has_value(); });
+    QVERIFY(mitteilung != ereignisse.cend());
+    QCOMPARE(*mitteilung->mitteilung, QStringLiteral("Ergebnis: 21 Ziffern"));
+    auto *quelle = qobject_cast<QWidget *>(const_cast<QObject *>(mitteilung->objekt));
+    QVERIFY(quelle);
+    QCOMPARE(quelle->window(), static_cast<QWidget *>(fenster.get()));
+    QVERIFY(quelle != fenster.get());
+    if (mitteilung->typ == QAccessible::ObjectShow)
+        QVERIFY(quelle->isVisible());
+    QCOMPARE(quelle->focusPolicy(), Qt::NoFocus);
     const QImage mit = fenster->grab().toImage();
-    mitteilung->hide();
+    quelle->hide();
     QCOMPARE(fenster->grab().toImage(), mit);
     QVERIFY(vorher != mit); // the result shows, so the pictures can tell a difference
 }

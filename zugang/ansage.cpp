@@ -1,8 +1,6 @@
 #include "ansage.h"
 
-#include "ansagesenden.h"
-#include "ansagezugang.h"
-#include "zugangsfabrik.h"
+#include "ansageweg.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -11,7 +9,7 @@
 
 Ansage::Ansage(QWidget *fenster) : QWidget(fenster)
 {
-    zugangEinrichten<Ansage, AnsageZugang>();
+    ansageEinrichten(this);
     setObjectName(QStringLiteral("Ansage"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -48,8 +46,5 @@ void Ansage::wartendeSagen()
     if (!wartend)
         return;
     const QString text = *std::exchange(wartend, std::nullopt);
-    hide();
-    setAccessibleName(text);
-    show();
-    ansageSenden(this, text);
+    ansageWeitergeben(this, text);
 }

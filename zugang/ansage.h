@@ -9,12 +9,10 @@
 // Tells a screen reader a text once, by itself, while the focus stays where it is and nothing a
 // sighted user sees changes.
 //
-// Qt 6.4 has no announcement event, and readers speak a changed text only of the control with the
-// focus. What Orca does speak at once is a notification that appears: this widget is one. It
-// paints nothing and takes neither the focus nor the mouse; each announcement hides it, gives it
-// the text as its name and shows it again. It stays shown in between, so that hiding it cannot
-// overtake the announcement in a reader's queue. Where readers need more than that (Windows), the
-// platform's part is sent with it (ansagesenden.h).
+// Readers speak a changed text only of the control with the focus; this widget makes them speak a
+// text by itself: with Qt's announcement event where Qt has one (6.8), else as a notification that
+// appears, which is what it is then (ansageweg.h). It paints nothing and takes neither the focus
+// nor the mouse.
 //
 // A text said while another window of the program is closing (a message box) waits until its own
 // window is active again and has its focus back. Readers stop speaking when the window they were in

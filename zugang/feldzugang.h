@@ -5,10 +5,13 @@
 class QLineEdit;
 
 // What assistive technology reads of an input field: its text, selection, caret, editing and the
-// places of its characters, as Qt's own interface for line edits gives them, with one difference:
-// the whole text is one run of text attributes. Qt 6.4 answers every question for a run with a run
-// of length zero at the offset asked, and Orca, which reads a field run by run, then drops its last
-// character ("10" for "100"). Qt's interface is private to Qt Widgets, so it cannot be wrapped.
+// places of its characters, as Qt's own interface for line edits gives them, with two differences:
+// the whole text is one run of text attributes, and edits are refused while the field is disabled.
+// Qt 6.4 and Qt 6.8 alike answer every question for a run with a run of length zero at the offset
+// asked; Orca 43, which reads a field run by run, then drops its last character ("10" for "100"),
+// Orca 48 does not: the one run is for Orca 43 and can go when no supported system has it. Qt's own
+// interface lets a reader edit a disabled field (Qt 6.8 still does), so this one stays with any Qt.
+// Qt's interface is private to Qt Widgets, so it cannot be wrapped.
 class FeldZugang : public QAccessibleWidget,
                    public QAccessibleTextInterface,
                    public QAccessibleEditableTextInterface

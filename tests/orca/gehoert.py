@@ -144,6 +144,8 @@ def nach_dem_lauf(was, seit, erwartet):
         pass
     neu = gesprochen()[seit:]
     pruefe(f"{was}: Orca speaks {erwartet!r}", any(erwartet in z for z in neu), neu)
+    pruefe(f"{was}: Orca speaks \"Ergebnis: {erwartet}\" by itself once",
+           len(orcasitzung.meldungen(neu, f"Ergebnis: {erwartet}")) == 1, neu)
     pruefe(f"{was}: the focus stays on \"Berechnen\"",
            hat_fokus(pyatspi.ROLE_PUSH_BUTTON, "Berechnen"))
     return neu
@@ -314,7 +316,7 @@ try:
     # what it says after that it says to the end.
     neu = gesprochen()[m:]
     feld = next((k for k, z in enumerate(neu) if "Höchste Zahl: text" in z), None)
-    ansage = orcasitzung.meldung(neu, "Ergebnis: Abgebrochen")
+    ansage = orcasitzung.meldung(neu, "Ergebnis: Abgebrochen ...")
     pruefe("after the message Orca speaks the field, then \"Abgebrochen ...\", neither cut off",
            feld is not None and ansage is not None and feld < ansage
            and not any(z.startswith("halt:") for z in neu[feld:]), neu)

@@ -85,15 +85,21 @@ def orca_schreibt(text):
     return False
 
 
+def meldungen(zeilen, text):
+    """Where in zeilen (the transcript's lines) Orca spoke text by itself, each time: a
+    notification Orca 43 speaks as one utterance ("notification Ergebnis: ..."), Orca 48 as two
+    ("notification", then the text); Qt's announcement Orca 48 speaks as the text alone. Returns
+    the indexes of the lines with the text."""
+    allein = re.compile(rf"sagt: {re.escape(text)}\.?")
+    return [k for k, zeile in enumerate(zeilen)
+            if f"notification {text}" in zeile or allein.fullmatch(zeile)]
+
+
 def meldung(zeilen, text):
-    """Where in zeilen (the transcript's lines) Orca spoke the notification with text: Orca 43
-    speaks it as one utterance ("notification Ergebnis: ..."), Orca 48 as two ("notification",
-    then the text). Returns the index of the line with the text, None when it was not spoken."""
-    for k, zeile in enumerate(zeilen):
-        if f"notification {text}" in zeile or (
-                text in zeile and k > 0 and zeilen[k - 1] == "sagt: notification"):
-            return k
-    return None
+    """The index of the first line in zeilen where Orca spoke text by itself (meldungen), None
+    when it was not spoken."""
+    stellen = meldungen(zeilen, text)
+    return stellen[0] if stellen else None
 
 
 def knoten(rolle, name):
