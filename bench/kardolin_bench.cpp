@@ -135,9 +135,9 @@ struct Start {
 };
 
 // One whole process, from its spawning to its end: the wall time, the same less the time its main
-// thread waited for a processor that others had (as dauerMs), and the peak resident memory the
-// process reports as it ends. Nothing when it could not be started or did not end after painting;
-// fehler then says why.
+// thread waited for a processor that others had and the time this thread waited for one before it
+// saw the end (as dauerMs), and the peak resident memory the process reports as it ends. Nothing
+// when it could not be started or did not end after painting; fehler then says why.
 std::optional<Start> starten(const std::vector<std::string> &aufruf, QString &fehler)
 {
     std::vector<char *> argumente;
@@ -163,15 +163,17 @@ std::optional<Start> starten(const std::vector<std::string> &aufruf, QString &fe
         posix_spawn(&prozess, argumente[0], &umleitung, nullptr, argumente.data(), environ);
     int status = 0;
     pid_t beendet = -1;
-    double ms = 0, gewartetMs = -1;
+    double ms = 0, gewartetMs = -1, selbstGewartetMs = 0;
     if (gestartet == 0) {
         // Ended but not yet reaped, so that its figures can still be read.
+        const double vorher = wartezeitMs(eigeneWartezeit);
         siginfo_t info;
         int warten;
         do
             warten = waitid(P_PID, id_t(prozess), &info, WEXITED | WNOWAIT);
         while (warten < 0 && errno == EINTR);
         ms = uhr.nsecsElapsed() / 1e6;
+        selbstGewartetMs = wartezeitMs(eigeneWartezeit) - vorher;
         const std::string pfad = "/proc/" + std::to_string(prozess) + "/schedstat";
         const int schedstat = open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
         gewartetMs = wartezeitMs(schedstat);
@@ -206,7 +208,7 @@ std::optional<Start> starten(const std::vector<std::string> &aufruf, QString &fe
     else if (gewartetMs < 0)
         fehler = QStringLiteral("%1: the kernel did not tell its waits (schedstat)").arg(name);
     else
-        return Start{ms, ms - gewartetMs, kib / 1024.0};
+        return Start{ms, ms - gewartetMs - selbstGewartetMs, kib / 1024.0};
     return std::nullopt;
 }
 
@@ -414,7 +416,8 @@ void figurenDrucken(const Laeufe &laeufe, const Starts &starts)
     zeile("Kardolin / stock controls, peak memory (x)", starts.standard->speicher.verhaeltnis);
 }
 
-// Prints each target with its median, limit and whether it was met; true when all were.
+// Prints each target with its figure, limit and whether it was met; true when all that decide
+// were.
 bool zieleDrucken(const Laeufe &laeufe, const Starts &starts)
 {
     struct Ziel {
@@ -425,6 +428,8 @@ bool zieleDrucken(const Laeufe &laeufe, const Starts &starts)
         Messung spanne;
         double grenze;
         const char *einheit;
+        // False for a figure printed for information only.
+        bool entscheidet = true;
     };
     // Other work on the machine, and the X server and buses it starves, only ever add time: the
     // fastest quarter of each side's times is what the program and its yardstick take, and a
@@ -448,10 +453,14 @@ bool zieleDrucken(const Laeufe &laeufe, const Starts &starts)
          "MiB"},
     };
     // The start is judged against what Qt asks for the same controls, whose cost the program
-    // cannot avoid.
+    // cannot avoid. Only offscreen is nothing but the process itself timed: on a display it also
+    // waits for the display server and the buses, which other work on the machine delays now for
+    // one side and now for the other, and such waits count as its own.
+    const bool startEntscheidet = QGuiApplication::platformName() == QLatin1String("offscreen");
     if (starts.standard)
         ziele.push_back({"start: Kardolin / same stock controls", viertel(starts.standard->zeit),
-                         "lower quartiles", starts.standard->zeit.verhaeltnis, 1.10, "x"});
+                         "lower quartiles", starts.standard->zeit.verhaeltnis, 1.10, "x",
+                         startEntscheidet});
     std::printf("\n| %-38s | %-15s | %10s | %10s | %10s | %10s | %-4s |\n", "target", "judged by",
                 "figure", "min", "max", "limit", "met");
     std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(40, '-').c_str(),
@@ -461,13 +470,20 @@ bool zieleDrucken(const Laeufe &laeufe, const Starts &starts)
     bool alle = true;
     for (const Ziel &ziel : ziele) {
         const bool erreicht = ziel.wert >= 0 && ziel.wert <= ziel.grenze;
-        alle = alle && erreicht;
+        if (ziel.entscheidet)
+            alle = alle && erreicht;
         std::printf(
             "| %-38s | %-15s | %6.2f %-3s | %6.2f %-3s | %6.2f %-3s | %6.2f %-3s | %-4s |\n",
             ziel.name, ziel.wie, ziel.wert, ziel.einheit, ziel.spanne.min, ziel.einheit,
-            ziel.spanne.max, ziel.einheit, ziel.grenze, ziel.einheit, erreicht ? "yes" : "NO");
+            ziel.spanne.max, ziel.einheit, ziel.grenze, ziel.einheit,
+            !ziel.entscheidet ? "info"
+            : erreicht        ? "yes"
+                              : "NO");
     }
     std::printf("min and max: of the pairs' ratios, of the list's times\n");
+    if (!startEntscheidet)
+        std::printf("info: the start is judged offscreen only, where it waits for no display "
+                    "server\n");
     return alle;
 }
 
