@@ -57,11 +57,10 @@ void Bildtakt::mitteilungAnfordern()
 {
     if (mitteilungsTakt.isActive())
         return;
-    const qint64 warten =
-        seitMitteilung.isValid()
-            ? mitteilungsWartezeit(seitMitteilung.elapsed(),
-                                   rechenzeitMs() - rechenzeitBeiMitteilung)
-            : 0;
+    const qint64 warten = seitMitteilung.isValid()
+                              ? mitteilungsWartezeit(seitMitteilung.elapsed(),
+                                                     rechenzeitMs() - rechenzeitBeiMitteilung)
+                              : 0;
     if (warten == 0)
         mitteilungSenden();
     else

@@ -19,9 +19,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-
+#include <QStringList>
 #include <QUrl>
+
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -188,6 +191,25 @@ void frmAbout::Form_Load()
         "folgenden Zahlenreihen vorkommen. So wird in einigen Quizsendungen z. B. gefragt, wie "
         "häufig die Ziffer '1' in den Zahlen '0' bis '100' vorkommt. Die genaue Berechnung ist mit "
         "diesem Programm sehr einfach möglich."));
+    beschreibungSetzen();
+}
+
+void frmAbout::beschreibungSetzen()
+{
+    // What the dialog shows, line by line as it is read: a reader speaks a dialog's description
+    // when it opens (Orca 48). Its labels alone are not enough, as readers pass over the short
+    // ones, version and address lines, as if they named a control.
+    QList<QLabel *> zeilen;
+    for (QLabel *beschriftung : findChildren<QLabel *>())
+        if (!beschriftung->isHidden() && !beschriftung->text().isEmpty())
+            zeilen << beschriftung;
+    std::sort(zeilen.begin(), zeilen.end(), [](const QLabel *a, const QLabel *b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    QStringList text;
+    for (const QLabel *zeile : std::as_const(zeilen))
+        text << zeile->text();
+    setAccessibleDescription(text.join(QLatin1Char('\n')));
 }
 
 QString frmAbout::MailLink() const

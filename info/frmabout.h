@@ -32,6 +32,7 @@ private:
     void farbenSetzen();
 
     void Form_Load();
+    void beschreibungSetzen();
     void cmdSysInfo_Click();
     void Label4_Click();
     void Label5_Click();

@@ -8,6 +8,7 @@
 #include "verweisempfang.h"
 #include "verweislabel.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QStyleFactory>
 #include <QtTest>
@@ -40,6 +41,7 @@ private slots:
     void verweisKlicks();
     void verweisOhneProgramm();
     void hilfeZeigtModal();
+    void beschreibungWieGezeigt();
 
 private:
     QWidget *fensterUnterTest() const override { return dialog.get(); }
@@ -503,6 +505,17 @@ void tst_frmAbout::hilfeZeigtModal()
     }
     // Closing took the dialog away rather than hiding it.
     QVERIFY(hauptfenster.findChildren<frmAbout *>().isEmpty());
+}
+
+void tst_frmAbout::beschreibungWieGezeigt()
+{
+    // A reader speaks the dialog's description as it opens: every line shown, top to bottom, the
+    // short ones (version, address) too.
+    const QStringList erwartet{text("lblTitle"), text("lblVersion"), text("lblDescription"),
+                               text("Label1"),   text("Label2"),     text("Label3"),
+                               text("Label4"),   text("Label5"),     text("Label6")};
+    QCOMPARE(QAccessible::queryAccessibleInterface(dialog.get())->text(QAccessible::Description),
+             erwartet.join(QLatin1Char('\n')));
 }
 
 QTEST_MAIN(tst_frmAbout)

@@ -347,7 +347,23 @@ try:
     gehe_zu(pyatspi.ROLE_PUSH_BUTTON, "Hilfe", "Tab")
     m = marke()
     tasten("Return")
-    hoere(r"Info zu Kardolin", m, "the About dialog")
+    neu = hoere(r"^sagt: OK (push )?button", m, "the About dialog and its focused \"OK\"")
+    # Every line the dialog shows, read before "OK" without a key.
+    dialog = knoten(pyatspi.ROLE_DIALOG, "Info zu Kardolin")
+    zeilen = [dialog.getChildAtIndex(k) for k in range(dialog.childCount)] if dialog else []
+    zeilen = [z.name for z in zeilen
+              if z.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_LINK) and z.name]
+    ok = next(k for k, z in enumerate(neu) if re.match(r"^sagt: OK (push )?button", z))
+    vorher = " ".join(neu[:ok])
+    fehlt = [z for z in zeilen if z not in vorher]
+    if int(orcasitzung.orca_version().split(".")[0]) >= 48:
+        pruefe("the About dialog is read whole as it opens, then \"OK\"",
+               "Info zu Kardolin" in vorher and len(zeilen) >= 8 and not fehlt,
+               {"missing": fehlt, "heard": neu})
+    else:
+        sitzung.auslassen("the About dialog read whole as it opens",
+                          f"Orca {orcasitzung.orca_version()} reads a dialog's labels of three "
+                          f"words or more and not its description; it left out {fehlt}")
     gehe_zu(pyatspi.ROLE_PUSH_BUTTON, "Systeminfo...", "Tab")
     m = marke()
     tasten("space")
