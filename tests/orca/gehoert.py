@@ -356,14 +356,9 @@ try:
     ok = next(k for k, z in enumerate(neu) if re.match(r"^sagt: OK (push )?button", z))
     vorher = " ".join(neu[:ok])
     fehlt = [z for z in zeilen if z not in vorher]
-    if int(orcasitzung.orca_version().split(".")[0]) >= 48:
-        pruefe("the About dialog is read whole as it opens, then \"OK\"",
-               "Info zu Kardolin" in vorher and len(zeilen) >= 8 and not fehlt,
-               {"missing": fehlt, "heard": neu})
-    else:
-        sitzung.auslassen("the About dialog read whole as it opens",
-                          f"Orca {orcasitzung.orca_version()} reads a dialog's labels of three "
-                          f"words or more and not its description; it left out {fehlt}")
+    pruefe("the About dialog is read whole as it opens, then \"OK\"",
+           "Info zu Kardolin" in vorher and len(zeilen) >= 8 and not fehlt,
+           {"missing": fehlt, "heard": neu})
     gehe_zu(pyatspi.ROLE_PUSH_BUTTON, "Systeminfo...", "Tab")
     m = marke()
     tasten("space")
