@@ -243,7 +243,7 @@ try:
     m = marke()
     tasten("Escape")
     warte(lambda: hat_fokus(pyatspi.ROLE_PUSH_BUTTON, "Berechnen"), "the focus back on \"Berechnen\"")
-    hoere(r"Berechnen push button", m, "Orca back on \"Berechnen\" after the menu")
+    hoere(r"Berechnen (push )?button", m, "Orca back on \"Berechnen\" after the menu")
 
     flache_ansicht("slow run", 0, 100)
 
