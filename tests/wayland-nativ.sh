@@ -64,10 +64,11 @@ weston_starten() {
     [ "${ecken% *}" != 000000 ]'
 }
 
-# starte: the program with only Wayland, its protocol in the log.
+# starte: the program with only Wayland, its protocol in the log. libwayland 1.23 (Debian 13)
+# writes an object as xdg_toplevel#31 where 1.21 wrote xdg_toplevel@31; the log takes the older form.
 starte() {
   env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=kardolin-nativ XDG_SESSION_TYPE=wayland \
-    WAYLAND_DEBUG=1 "$programm" >"$meldungen" 2>&1 &
+    WAYLAND_DEBUG=1 "$programm" > >(sed -u 's/\([A-Za-z0-9_]\)#\([0-9]\)/\1@\2/g' >"$meldungen") 2>&1 &
   programm_pid=$!
   ort=
 }
