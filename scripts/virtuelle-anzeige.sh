@@ -23,6 +23,8 @@ virtuelle_anzeige_starten() {
   protokoll=$(mktemp)
   for _ in $(seq 20); do
     nummer=$((100 + RANDOM % 900))
+    # A new display, not the one that may have failed the caller just now.
+    [ ":$nummer" != "${DISPLAY-}" ] || continue
     : >"$bereit"
     Xvfb ":$nummer" -displayfd 3 -screen 0 "$groesse" -nolisten tcp -noreset \
       3>"$bereit" 2>"$protokoll" &
